@@ -8,7 +8,6 @@
 #include "archive/ListScan.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
-#include "archive/SpreadsheetWriter.h"
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
 #include "customers/RicontattaFor.h"
@@ -104,11 +103,7 @@ int main(int argc, char *argv[])
             const QByteArray yes = cp1252::encode(QStringLiteral("Sì"));
             listline::Lines lines(customers::recontactLine());
             listscan::addLines(
-                file,
-                [&](const RecordView &r) {
-                    return spreadsheet::trimmedBytes(r.rawBytes(flag)) == yes;
-                },
-                lines);
+                file, [&](const RecordView &r) { return r.trimmedBytes(flag) == yes; }, lines);
             lines.sort();
             toRecontact = lines.size();
         });

@@ -8,7 +8,6 @@
 #include "archive/ListScan.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
-#include "archive/SpreadsheetWriter.h"
 #include "menus/MenuLists.h"
 #include "menus/MenuRecord.h"
 #include "menus/MenuSegnalati.h"
@@ -80,11 +79,7 @@ size_t flagged(const RecordFile &file)
     const QByteArray yes = cp1252::encode(QStringLiteral("Sì"));
     listline::Lines lines(menus::listLine());
     listscan::addLines(
-        file,
-        [&](const RecordView &record) {
-            return spreadsheet::trimmedBytes(record.rawBytes(flag)) == yes;
-        },
-        lines);
+        file, [&](const RecordView &record) { return record.trimmedBytes(flag) == yes; }, lines);
     lines.sort();
     return lines.size();
 }

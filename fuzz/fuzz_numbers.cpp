@@ -24,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             (void)numtext::R(*value, n);
     }
     (void)numtext::amountText(text);
+    {
+        // A stored field is read on its bytes: the same number as its decoded text.
+        const QByteArray stored = fuzzinput::bytes(data, size);
+        require(numtext::strToFloat(QByteArrayView(stored)) ==
+                    numtext::strToFloat(cp1252::decode(stored)),
+                "a field's bytes read as its text");
+    }
     if (size >= sizeof(double) + 1) {
         double x;
         std::memcpy(&x, data + 1, sizeof x);

@@ -57,7 +57,7 @@ bool ExportModel::load(const QString &archivePath, const RecordLayout &layout, P
                     QByteArray computed;
                     QByteArrayView cell;
                     if (c.field >= 0) {
-                        cell = spreadsheet::trimmedBytes(record.rawBytes(c.field));
+                        cell = record.trimmedBytes(c.field);
                     } else {
                         computed = spreadsheet::cellBytes(c, record);
                         cell = computed;

@@ -7,7 +7,6 @@
 #include "archive/ProgressDialog.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
-#include "archive/SpreadsheetWriter.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +49,7 @@ void FlaggedListDialog::fill()
     try {
         listscan::addLines(
             RecordFile(m_config.archivePath(), layout),
-            [&](const RecordView &r) { return spreadsheet::trimmedBytes(r.rawBytes(flag)) == yes; },
-            lines, &progress);
+            [&](const RecordView &r) { return r.trimmedBytes(flag) == yes; }, lines, &progress);
     } catch (const std::exception &) {
     }
     if (m_config.sorted)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -50,22 +51,18 @@ struct Builder::Resolved
 
 namespace {
 
-QByteArrayView trimmed(QByteArrayView v)
+// A packed value: its length in two bytes, low byte first, then its bytes (code page 1252).
+void putSize(char *at, qsizetype size)
 {
-    while (!v.isEmpty() && static_cast<unsigned char>(v.front()) <= 0x20)
-        v = v.sliced(1);
-    while (!v.isEmpty() && static_cast<unsigned char>(v.back()) <= 0x20)
-        v.chop(1);
-    return v;
+    at[0] = char(size & 0xFF);
+    at[1] = char((size >> 8) & 0xFF);
 }
 
-// A packed value: its length in two bytes, low byte first, then its bytes (code page 1252).
-void appendValue(QByteArray &out, QByteArrayView value)
+char *put(char *out, QByteArrayView bytes)
 {
-    const auto size = static_cast<quint16>(value.size());
-    out.append(char(size & 0xFF));
-    out.append(char(size >> 8));
-    out.append(value.data(), size);
+    if (!bytes.isEmpty())
+        std::memcpy(out, bytes.data(), size_t(bytes.size()));
+    return out + bytes.size();
 }
 
 } // namespace
@@ -88,27 +85,32 @@ Builder columns(const RecordLayout &layout, const QList<Column> &columns)
         if (longest > 0xFFFF)
             throw std::logic_error("a list line's column holds at most 65535 characters");
         builder.m_maxLength += c.prefix.size() + longest;
+        // Before the cut to the width, a joined value holds both fields and the joiner.
+        builder.m_maxPacked +=
+            2 + layout.length(field) + (joined >= 0 ? joiner.size() + layout.length(joined) : 0);
     }
     builder.m_columns = std::move(resolved);
     return builder;
 }
 
-void Builder::pack(const RecordView &record, QByteArray &out) const
+char *Builder::pack(const RecordView &record, char *out) const
 {
     for (const Resolved &c : *m_columns) {
-        QByteArrayView v = trimmed(record.rawBytes(c.field));
-        if (c.joinedField < 0) {
-            if (c.width >= 0 && v.size() > c.width)
-                v.truncate(c.width);
-            appendValue(out, v);
-            continue;
+        char *const sizeAt = out;
+        out += 2;
+        out = put(out, trimField(record.rawBytes(c.field)));
+        if (c.joinedField >= 0) {
+            out = put(out, c.joiner);
+            out = put(out, trimField(record.rawBytes(c.joinedField)));
         }
-        QByteArray joined =
-            v.toByteArray() + c.joiner + trimmed(record.rawBytes(c.joinedField)).toByteArray();
-        if (c.width >= 0 && joined.size() > c.width)
-            joined.truncate(c.width);
-        appendValue(out, joined);
+        qsizetype size = out - sizeAt - 2;
+        if (c.width >= 0 && size > c.width) {
+            size = c.width;
+            out = sizeAt + 2 + size;
+        }
+        putSize(sizeAt, size);
     }
+    return out;
 }
 
 qsizetype Builder::render(const char *packed, char16_t *out) const
@@ -148,10 +150,11 @@ QString Builder::text(const char *packed) const
 QString Builder::operator()(const RecordView &record) const
 {
     // One buffer for the packed values of every line made at once (it keeps its room).
-    thread_local QByteArray packed;
-    packed.resize(0);
-    pack(record, packed);
-    return text(packed.constData());
+    thread_local std::vector<char> packed;
+    if (qsizetype(packed.size()) < m_maxPacked)
+        packed.resize(size_t(m_maxPacked));
+    pack(record, packed.data());
+    return text(packed.data());
 }
 
 namespace {
@@ -305,21 +308,37 @@ Lines::Lines(std::vector<Entry> entries)
     }
 }
 
+Lines::Chunk::Chunk(qsizetype size)
+    : data(std::make_unique_for_overwrite<char[]>(size_t(size))), room(size)
+{
+}
+
+Lines::Chunk::Chunk(const Chunk &other) : Chunk(other.room)
+{
+    used = other.used;
+    std::memcpy(data.get(), other.data.get(), size_t(used));
+}
+
+Lines::Chunk &Lines::Chunk::operator=(const Chunk &other)
+{
+    if (this != &other)
+        *this = Chunk(other);
+    return *this;
+}
+
 void Lines::add(const RecordView &record, qint64 position)
 {
     if (!m_builder)
         throw std::logic_error("lines from records need the builder of their line");
-    thread_local QByteArray values;
-    values.resize(0);
-    m_builder.pack(record, values);
-    constexpr qsizetype chunkSize = 4 << 20;
-    if (m_chunks.empty() || m_chunks.back().size() + values.size() > m_chunks.back().capacity()) {
-        m_chunks.emplace_back();
-        m_chunks.back().reserve(std::max(chunkSize, values.size()));
+    const qsizetype longest = m_builder.maxPacked();
+    if (m_chunks.empty() || m_chunks.back().used + longest > m_chunks.back().room) {
+        constexpr qsizetype chunkSize = 4 << 20;
+        m_chunks.emplace_back(std::max(chunkSize, longest));
     }
-    QByteArray &chunk = m_chunks.back();
-    m_rows.push_back({position, quint32(m_chunks.size() - 1), quint32(chunk.size())});
-    chunk.append(values);
+    Chunk &chunk = m_chunks.back();
+    char *const start = chunk.data.get() + chunk.used;
+    m_rows.push_back({position, quint32(m_chunks.size() - 1), quint32(chunk.used)});
+    chunk.used += m_builder.pack(record, start) - start;
 }
 
 QString Lines::text(size_t row) const

@@ -31,7 +31,7 @@ struct Column
 
 // Builds one record's line from a table of columns. A line is made in two halves, so that a list
 // can keep its records as the few bytes their lines show and make each text only when it is
-// shown: pack() appends the trimmed values the line shows to a buffer, text() makes the line from
+// shown: pack() writes the trimmed values the line shows to a buffer, text() makes the line from
 // them. Calling the builder does both at once.
 class Builder
 {
@@ -41,7 +41,10 @@ public:
     QString operator()(const RecordView &record) const;
     explicit operator bool() const { return m_columns != nullptr; }
 
-    void pack(const RecordView &record, QByteArray &out) const;
+    // Writes the packed values of the record's line at out, which must have room for
+    // maxPacked() bytes; returns the end of what was written.
+    char *pack(const RecordView &record, char *out) const;
+    qsizetype maxPacked() const { return m_maxPacked; }
     // The line from values packed at packed; the number of characters written to out, which must
     // have room for maxLength().
     qsizetype render(const char *packed, char16_t *out) const;
@@ -53,6 +56,7 @@ private:
     struct Resolved;
     std::shared_ptr<const std::vector<Resolved>> m_columns;
     qsizetype m_maxLength = 0;
+    qsizetype m_maxPacked = 0;
 };
 
 // A builder from a table of columns (at most 16) over a layout; the field names are checked here,
@@ -98,15 +102,24 @@ private:
         quint32 chunk;  // the packed values: m_chunks[chunk] from offset
         quint32 offset; // or the text m_texts[offset]
     };
-    const char *packed(const Row &row) const
+    // A block of packed values, filled and never grown, so that a long list is never copied
+    // over as it grows. A copy of the list copies its blocks.
+    struct Chunk
     {
-        return m_chunks[row.chunk].constData() + row.offset;
-    }
+        explicit Chunk(qsizetype size);
+        Chunk(const Chunk &other);
+        Chunk &operator=(const Chunk &other);
+        Chunk(Chunk &&) = default;
+        Chunk &operator=(Chunk &&) = default;
+
+        std::unique_ptr<char[]> data;
+        qsizetype used = 0;
+        qsizetype room = 0;
+    };
+    const char *packed(const Row &row) const { return m_chunks[row.chunk].data.get() + row.offset; }
 
     Builder m_builder;
-    // The packed values in blocks that are filled and never grown, so that a long list is never
-    // copied over as it grows.
-    std::vector<QByteArray> m_chunks;
+    std::vector<Chunk> m_chunks;
     std::vector<QString> m_texts;
     std::vector<Row> m_rows;
 };

@@ -32,54 +32,97 @@ QString floatToStr(double value)
     return out;
 }
 
-std::optional<double> strToFloat(const QString &text)
+namespace {
+
+// The number syntax over any sequence of characters, already trimmed: at(k) gives the k-th
+// character's code, or 0 past the end.
+template <class At> std::optional<double> parseNumber(At at, qsizetype size)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    if (size == 0)
         return std::nullopt;
-    QByteArray ascii;
-    ascii.reserve(t.size());
+    char ascii[128];
+    qsizetype n = 0;
     qsizetype i = 0;
-    const auto at = [&](qsizetype k) { return k < t.size() ? t[k].unicode() : u'\0'; };
+    // A text longer than any number the program writes is read the long way, one character at
+    // a time into a growing buffer, so that no length limits what is accepted.
+    QByteArray longText;
+    const auto put = [&](char c) {
+        if (n < qsizetype(sizeof ascii))
+            ascii[n] = c;
+        else {
+            if (longText.isEmpty())
+                longText = QByteArray(ascii, n);
+            longText += c;
+        }
+        ++n;
+    };
     if (at(i) == u'-')
-        ascii += char(t[i++].unicode());
+        put(char(at(i++)));
     else if (at(i) == u'+')
         ++i;
     int digits = 0;
     while (at(i) >= u'0' && at(i) <= u'9') {
-        ascii += char(t[i++].unicode());
+        put(char(at(i++)));
         ++digits;
     }
     if (at(i) == u',') {
-        ascii += '.';
+        put('.');
         ++i;
         while (at(i) >= u'0' && at(i) <= u'9') {
-            ascii += char(t[i++].unicode());
+            put(char(at(i++)));
             ++digits;
         }
     }
     if (digits == 0)
         return std::nullopt;
     if (at(i) == u'e' || at(i) == u'E') {
-        ascii += 'e';
+        put('e');
         ++i;
         if (at(i) == u'+' || at(i) == u'-')
-            ascii += char(t[i++].unicode());
+            put(char(at(i++)));
         int expDigits = 0;
         while (at(i) >= u'0' && at(i) <= u'9') {
-            ascii += char(t[i++].unicode());
+            put(char(at(i++)));
             ++expDigits;
         }
         if (expDigits == 0)
             return std::nullopt;
     }
-    if (i != t.size())
+    if (i != size)
         return std::nullopt;
+    const char *text = longText.isEmpty() ? ascii : longText.constData();
     double value = 0;
-    const auto res = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
+    const auto res = std::from_chars(text, text + n, value);
     if (res.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// The bytes of code page 1252 that stand for a blank QString::trimmed() removes.
+bool blankByte(unsigned char b)
+{
+    return (b >= 0x09 && b <= 0x0D) || b == 0x20 || b == 0xA0;
+}
+
+} // namespace
+
+std::optional<double> strToFloat(const QString &text)
+{
+    const QString t = text.trimmed();
+    const auto at = [&](qsizetype k) { return k < t.size() ? t[k].unicode() : u'\0'; };
+    return parseNumber(at, t.size());
+}
+
+std::optional<double> strToFloat(QByteArrayView cp1252)
+{
+    while (!cp1252.isEmpty() && blankByte(uchar(cp1252.front())))
+        cp1252 = cp1252.sliced(1);
+    while (!cp1252.isEmpty() && blankByte(uchar(cp1252.back())))
+        cp1252.chop(1);
+    const auto at = [&](qsizetype k) {
+        return k < cp1252.size() ? char16_t(uchar(cp1252[k])) : u'\0';
+    };
+    return parseNumber(at, cp1252.size());
 }
 
 QString amountText(const QString &text)

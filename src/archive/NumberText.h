@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,10 @@ QString floatToStr(double value);
 // most one comma, optional exponent. No "." and no thousands separator. Empty when the text is
 // not a number.
 std::optional<double> strToFloat(const QString &text);
+
+// The same reading of a text in code page 1252 (a stored field), without decoding it: the result
+// is strToFloat of the decoded text.
+std::optional<double> strToFloat(QByteArrayView cp1252);
 
 // The amount rule: ",00" appended to a text without a comma, "0" to one with a single decimal.
 QString amountText(const QString &text);

@@ -94,18 +94,21 @@ QString trimField(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+QByteArrayView trimField(QByteArrayView v)
+{
+    while (!v.isEmpty() && static_cast<unsigned char>(v.front()) <= 0x20)
+        v = v.sliced(1);
+    while (!v.isEmpty() && static_cast<unsigned char>(v.back()) <= 0x20)
+        v.chop(1);
+    return v;
+}
+
 QString RecordLayout::text(const char *record, int field) const
 {
     // Trimmed on the bytes, before decoding: the characters up to the blank are the same bytes
     // in code page 1252, and scans decode each field once.
-    auto [data, len] = fieldBytes(record + m_offsets[field], m_fields[field].length, m_encoding);
-    while (len > 0 && static_cast<unsigned char>(data[0]) <= 0x20) {
-        ++data;
-        --len;
-    }
-    while (len > 0 && static_cast<unsigned char>(data[len - 1]) <= 0x20)
-        --len;
-    return cp1252::decode(data, len);
+    const QByteArrayView bytes = trimField(rawBytes(record, field));
+    return cp1252::decode(bytes.data(), bytes.size());
 }
 
 void RecordLayout::setText(char *record, int field, const QString &value) const

@@ -78,6 +78,9 @@ private:
 // included) at both ends.
 QString trimField(const QString &text);
 
+// The same trim on a field's stored bytes: what text() decodes, without decoding it.
+QByteArrayView trimField(QByteArrayView bytes);
+
 // One record's bytes with field access by index or name.
 class Record
 {
@@ -113,6 +116,8 @@ public:
     QString text(const char *name) const { return text(m_layout->field(name)); }
     QString rawText(int field) const { return m_layout->rawText(m_data, field); }
     QByteArrayView rawBytes(int field) const { return m_layout->rawBytes(m_data, field); }
+    // The bytes text() decodes.
+    QByteArrayView trimmedBytes(int field) const { return trimField(rawBytes(field)); }
     Record toRecord() const
     {
         return Record(*m_layout, QByteArray(m_data, m_layout->recordSize()));

@@ -18,19 +18,10 @@ Column field(const RecordLayout &layout, const char *fieldName, const QString &h
             [index](const RecordView &record) { return record.text(index); }, index};
 }
 
-QByteArrayView trimmedBytes(QByteArrayView v)
-{
-    while (!v.isEmpty() && static_cast<unsigned char>(v.front()) <= 0x20)
-        v = v.sliced(1);
-    while (!v.isEmpty() && static_cast<unsigned char>(v.back()) <= 0x20)
-        v.chop(1);
-    return v;
-}
-
 QByteArray cellBytes(const Column &column, const RecordView &record)
 {
     if (column.field >= 0)
-        return trimmedBytes(record.rawBytes(column.field)).toByteArray();
+        return trimField(record.rawBytes(column.field)).toByteArray();
     return cp1252::encode(column.value(record).trimmed());
 }
 
@@ -144,15 +135,24 @@ void Writer::row(const QByteArrayView *cells)
         else
             copy(left, sizeof left - 1);
         // Trimmed as a cell typed in is; markup characters written as entities.
-        for (const char c : spaceTrimmed(cells[i])) {
-            if (c == '&')
+        // The plain runs between markup characters are copied whole.
+        const QByteArrayView cell = spaceTrimmed(cells[i]);
+        const char *p = cell.data();
+        const char *const end = p + cell.size();
+        while (p < end) {
+            const char *q = p;
+            while (q < end && *q != '&' && *q != '<' && *q != '>')
+                ++q;
+            copy(p, size_t(q - p));
+            if (q == end)
+                break;
+            if (*q == '&')
                 copy("&amp;", 5);
-            else if (c == '<')
+            else if (*q == '<')
                 copy("&lt;", 4);
-            else if (c == '>')
-                copy("&gt;", 4);
             else
-                *out++ = c;
+                copy("&gt;", 4);
+            p = q + 1;
         }
         copy(cellEnd, sizeof cellEnd - 1);
     }

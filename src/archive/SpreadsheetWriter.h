@@ -29,8 +29,6 @@ struct Column
 
 // A cell's value from a record, trimmed, in code page 1252.
 QByteArray cellBytes(const Column &column, const RecordView &record);
-// The trimmed bytes of a field (blanks and control characters at both ends removed).
-QByteArrayView trimmedBytes(QByteArrayView bytes);
 
 // A column holding one field of the layout, trimmed.
 Column field(const RecordLayout &layout, const char *fieldName, const QString &header, int width,

@@ -1,5 +1,6 @@
 #include "calendar/CalendarRules.h"
 
+#include "archive/Cp1252.h"
 #include "archive/NumberText.h"
 #include "archive/RecordFile.h"
 #include "reservations/ReservationLists.h"
@@ -122,14 +123,10 @@ constexpr char annoIN[] = "txtAnnoIN";
 // calendar: the strict reading of the program's date format, without building a QDate.
 int dateKey(QByteArrayView raw)
 {
-    qsizetype b = 0, e = raw.size();
-    while (b < e && uchar(raw[b]) <= ' ')
-        ++b;
-    while (e > b && uchar(raw[e - 1]) <= ' ')
-        --e;
-    if (e - b != 10)
+    const QByteArrayView trimmed = trimField(raw);
+    if (trimmed.size() != 10)
         return 0;
-    const char *t = raw.data() + b;
+    const char *t = trimmed.data();
     if (t[2] != '/' || t[5] != '/')
         return 0;
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
@@ -160,13 +157,14 @@ public:
     {
         if (!m_ascii)
             return record.text(field) == m_wanted;
-        const QByteArrayView raw = record.rawBytes(field);
-        qsizetype b = 0, e = raw.size();
-        while (b < e && uchar(raw[b]) <= ' ')
-            ++b;
-        while (e > b && uchar(raw[e - 1]) <= ' ')
-            --e;
-        return raw.sliced(b, e - b) == QByteArrayView(m_bytes);
+        return record.trimmedBytes(field) == QByteArrayView(m_bytes);
+    }
+    // The same comparison on a part of a trimmed field's bytes.
+    bool operator()(QByteArrayView trimmed) const
+    {
+        if (!m_ascii)
+            return cp1252::decode(trimmed.data(), trimmed.size()) == m_wanted;
+        return trimmed == QByteArrayView(m_bytes);
     }
 
 private:
@@ -316,10 +314,12 @@ Summary buildSummary(const QString &archivePath, const Selection &selection, Pro
         file.count();
         return summary;
     }
+    // The title names the period; the day's title takes the stored date of the last record of
+    // the day, as the list shows it.
+    QByteArray titleDate;
+    bool anyOfPeriod = false;
     const bool complete = file.scan(
         [&](qint64 position, const RecordView &record) {
-            QString stored;
-            QString title;
             if (interval) {
                 const int when = dateKey(record.rawBytes(dataRit));
                 if (when == 0) {
@@ -328,25 +328,26 @@ Summary buildSummary(const QString &archivePath, const Selection &selection, Pro
                 }
                 if (when < fromKey || when > toKey)
                     return true;
-                stored = record.text(dataRit);
-                title = QStringLiteral("Prenotazioni dal ") + selection.from +
-                        QStringLiteral(" al ") + selection.to + QLatin1Char('.');
             } else {
                 if (selection.period != Period::Month && !sameDay(record, giornoRit))
                     return true;
                 if (!sameMonth(record, meseRit) || !sameYear(record, annoRit))
                     return true;
-                stored = record.text(dataRit);
-                title =
-                    selection.period == Period::Month
-                        ? QStringLiteral("Prenotazioni del mese di ") +
-                              lower(record.text(meseRit)) + QLatin1Char('.')
-                        : QStringLiteral("Prenotazioni del giorno ") + stored + QLatin1Char('.');
             }
-            summary.title = title;
-            if (stored.mid(6, 4) != selection.year)
+            anyOfPeriod = true;
+            // The year of the stored date, its characters 7 to 10 (QString::mid on the decoded
+            // text: one character per byte).
+            const QByteArrayView stored = record.trimmedBytes(dataRit);
+            if (selection.period == Period::Day || selection.period == Period::Today) {
+                if (titleDate != stored)
+                    titleDate = stored.toByteArray();
+            }
+            const QByteArrayView year =
+                stored.size() > 6 ? stored.sliced(6, std::min<qsizetype>(4, stored.size() - 6))
+                                  : QByteArrayView();
+            if (!sameYear(year))
                 return true;
-            const std::optional<double> amount = numtext::strToFloat(record.text(totale));
+            const std::optional<double> amount = numtext::strToFloat(record.trimmedBytes(totale));
             if (!amount) {
                 summary.unreadable.append(position);
                 return true;
@@ -356,6 +357,24 @@ Summary buildSummary(const QString &archivePath, const Selection &selection, Pro
             return true;
         },
         progress);
+    if (anyOfPeriod) {
+        switch (selection.period) {
+        case Period::Interval:
+            summary.title = QStringLiteral("Prenotazioni dal ") + selection.from +
+                            QStringLiteral(" al ") + selection.to + QLatin1Char('.');
+            break;
+        case Period::Month:
+            // Every record of the month has the selected month as its stored text.
+            summary.title = QStringLiteral("Prenotazioni del mese di ") + lower(selection.month) +
+                            QLatin1Char('.');
+            break;
+        case Period::Today:
+        case Period::Day:
+            summary.title = QStringLiteral("Prenotazioni del giorno ") + cp1252::decode(titleDate) +
+                            QLatin1Char('.');
+            break;
+        }
+    }
     summary.stopped = !complete && progress != nullptr;
     summary.total = double(sum);
     return summary;

@@ -1,3 +1,4 @@
+#include "archive/Cp1252.h"
 #include "archive/IniFile.h"
 #include "archive/NumberText.h"
 
@@ -100,6 +101,11 @@ void TestNumberText::fromText_data()
     QTest::newRow("letters") << "abc" << false << 0.0;
     QTest::newRow("thousands") << "1.250,00" << false << 0.0;
     QTest::newRow("overflow") << "1E999" << false << 0.0;
+    QTest::newRow("no-break spaces around") << QStringLiteral("\u00A012,5\u00A0") << true << 12.5;
+    QTest::newRow("ellipsis after") << QStringLiteral("12\u2026") << false << 0.0;
+    QTest::newRow("control character after") << QStringLiteral("12\u0001") << false << 0.0;
+    QTest::newRow("200 digits") << QString(200, QLatin1Char('1')) << true
+                                << QString(200, QLatin1Char('1')).toDouble();
 }
 
 void TestNumberText::fromText()
@@ -111,6 +117,8 @@ void TestNumberText::fromText()
     QCOMPARE(v.has_value(), ok);
     if (ok)
         QVERIFY(*v == value);
+    // A stored field's bytes read as the same number.
+    QCOMPARE(strToFloat(QByteArrayView(cp1252::encode(text))), v);
 }
 
 void TestNumberText::amountRule_data()
