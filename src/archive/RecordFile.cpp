@@ -3,6 +3,7 @@
 #include "archive/ArchiveError.h"
 #include "archive/DiskSync.h"
 #include "archive/FileLock.h"
+#include "archive/VectorState.h"
 
 #include <QFile>
 
@@ -112,6 +113,8 @@ bool RecordFile::scan(const std::function<bool(qint64 position, const RecordView
             if (file.read(block.data(), n * size) != n * size)
                 throw ArchiveError("cannot read the archive");
         }
+        // Before every block: the progress shown after the last one may have painted.
+        vectorstate::clearUpper();
         for (qint64 i = 0; i < n; ++i) {
             ++position;
             if (!visit(position, RecordView(*m_layout, block.constData() + i * size)))

@@ -2,6 +2,7 @@
 
 #include "archive/Cp1252.h"
 #include "archive/DiskSync.h"
+#include "archive/VectorState.h"
 
 #include <QSaveFile>
 
@@ -56,10 +57,13 @@ void Writer::flush()
     if (m_used > 0 && m_device.write(m_buffer.constData(), m_used) != m_used)
         m_ok = false;
     m_used = 0;
+    // The progress shown between two blocks may have painted.
+    vectorstate::clearUpper();
 }
 
 void Writer::begin()
 {
+    vectorstate::clearUpper();
     QString head = QStringLiteral(
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
