@@ -97,6 +97,19 @@ int main(int argc, char *argv[])
             lines.sort();
             found = lines.size();
         });
+        // Everyone: the same without a criterion, in parts.
+        double everyoneScan = 1e30, everyoneSort = 1e30;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            listline::Lines lines(customers::findLine());
+            listscan::addLines(
+                file, [](const RecordView &) { return true; }, lines);
+            everyoneScan = std::min(everyoneScan, t.nsecsElapsed() / 1e6);
+            t.restart();
+            lines.sort();
+            everyoneSort = std::min(everyoneSort, t.nsecsElapsed() / 1e6);
+        }
         size_t toRecontact = 0;
         const double recontactCore = bestOf(5, [&] {
             const int flag = file.layout().field("Ricontatta");
@@ -143,6 +156,8 @@ int main(int argc, char *argv[])
                           QStringLiteral("%1 lines").arg(listed));
         bench::printRatio("find dialog, everyone", findAll, raw,
                           QStringLiteral("%1 lines").arg(everyone));
+        std::printf("    of which the scan %.1f ms and the sort %.1f ms\n", everyoneScan,
+                    everyoneSort);
         bench::printRatio("re-contact list", recontact, raw,
                           QStringLiteral("%1 lines").arg(flagged));
     }

@@ -1,6 +1,7 @@
 #include "archive/ListLine.h"
 
 #include "archive/Cp1252.h"
+#include "archive/VectorState.h"
 
 #include <algorithm>
 #include <array>
@@ -115,17 +116,29 @@ char *Builder::pack(const RecordView &record, char *out) const
 
 qsizetype Builder::render(const char *packed, char16_t *out) const
 {
+    return render(packed, out, m_maxLength);
+}
+
+qsizetype Builder::render(const char *packed, char16_t *out, qsizetype atMost) const
+{
     const std::array<char16_t, 256> &table = cp1252Table();
     char16_t *const start = out;
     const auto *in = reinterpret_cast<const unsigned char *>(packed);
     for (const Resolved &c : *m_columns) {
+        if (out - start >= atMost)
+            break;
         out = std::copy_n(reinterpret_cast<const char16_t *>(c.prefix.constData()), c.prefix.size(),
                           out);
         const qsizetype size = in[0] | (qsizetype(in[1]) << 8);
         in += 2;
-        for (qsizetype k = 0; k < size; ++k)
+        // Past atMost only what is already under way is finished: the caller's room is
+        // maxLength() in any case.
+        const qsizetype shown = std::min(size, std::max<qsizetype>(atMost - (out - start), 0));
+        for (qsizetype k = 0; k < shown; ++k)
             *out++ = table[in[k]];
         in += size;
+        if (shown < size)
+            break;
         for (qsizetype k = size; k < c.width; ++k)
             *out++ = u' ';
     }
@@ -220,16 +233,17 @@ bool lessThan(std::u16string_view a, qint64 positionA, std::u16string_view b, qi
 }
 
 // The order of count lines, as indexes. line(i, buffer) gives line i, made in buffer (room for
-// longest characters) when it is not kept whole elsewhere.
+// longest characters) when it is not kept whole elsewhere; head(i, buffer, n) the same, but it
+// may stop once it holds n characters.
 //
 // Each line gets a head: its first 48 characters folded, one byte each, packed big-end first into
 // six words, so that almost every comparison is a few integer comparisons and the sort moves small
 // records. A character from 0xFF up does not fit a byte: it is written as 0xFF and the head stops
 // there (zeros follow), so that heads that differ order as the folded lines do, and equal heads
 // leave it to the whole lines. This is what makes a list of 100 000 lines sort in a blink.
-template <typename LineAt, typename PositionAt>
+template <typename LineAt, typename HeadAt, typename PositionAt>
 std::vector<size_t> sortedOrder(size_t count, qsizetype longest, const LineAt &line,
-                                const PositionAt &position)
+                                const HeadAt &head, const PositionAt &position)
 {
     constexpr int headWords = 6;
     struct Keyed
@@ -242,7 +256,7 @@ std::vector<size_t> sortedOrder(size_t count, qsizetype longest, const LineAt &l
     std::vector<char16_t> bufferB(bufferA.size());
     std::vector<Keyed> keyed(count);
     for (size_t n = 0; n < count; ++n) {
-        const std::u16string_view text = line(n, bufferA.data());
+        const std::u16string_view text = head(n, bufferA.data(), headWords * 8);
         const size_t size = std::min<size_t>(text.size(), headWords * 8);
         unsigned char bytes[headWords * 8] = {};
         for (size_t i = 0; i < size; ++i) {
@@ -285,11 +299,14 @@ bool lessThan(const Entry &a, const Entry &b)
 
 void sort(std::vector<Entry> &entries)
 {
+    vectorstate::clearUpper();
     qsizetype longest = 0;
     for (const Entry &e : entries)
         longest = std::max(longest, e.text.size());
+    const auto line = [&entries](size_t i, char16_t *) { return view(entries[i].text); };
     const std::vector<size_t> order = sortedOrder(
-        entries.size(), longest, [&entries](size_t i, char16_t *) { return view(entries[i].text); },
+        entries.size(), longest, line,
+        [&line](size_t i, char16_t *buffer, qsizetype) { return line(i, buffer); },
         [&entries](size_t i) { return entries[i].position; });
     std::vector<Entry> sorted;
     sorted.reserve(entries.size());
@@ -351,6 +368,7 @@ QString Lines::text(size_t row) const
 
 void Lines::sort()
 {
+    vectorstate::clearUpper();
     std::vector<size_t> order;
     if (m_builder) {
         order = sortedOrder(
@@ -359,14 +377,19 @@ void Lines::sort()
                 return std::u16string_view(buffer,
                                            size_t(m_builder.render(packed(m_rows[i]), buffer)));
             },
+            [this](size_t i, char16_t *buffer, qsizetype atMost) {
+                return std::u16string_view(
+                    buffer, size_t(m_builder.render(packed(m_rows[i]), buffer, atMost)));
+            },
             [this](size_t i) { return m_rows[i].position; });
     } else {
         qsizetype longest = 0;
         for (const QString &t : m_texts)
             longest = std::max(longest, t.size());
+        const auto line = [this](size_t i, char16_t *) { return view(m_texts[m_rows[i].offset]); };
         order = sortedOrder(
-            m_rows.size(), longest,
-            [this](size_t i, char16_t *) { return view(m_texts[m_rows[i].offset]); },
+            m_rows.size(), longest, line,
+            [&line](size_t i, char16_t *buffer, qsizetype) { return line(i, buffer); },
             [this](size_t i) { return m_rows[i].position; });
     }
     std::vector<Row> sorted;

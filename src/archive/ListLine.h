@@ -48,6 +48,9 @@ public:
     // The line from values packed at packed; the number of characters written to out, which must
     // have room for maxLength().
     qsizetype render(const char *packed, char16_t *out) const;
+    // The same, stopping once at least atMost characters are written (a sort key needs only the
+    // head of a line); out still needs room for maxLength().
+    qsizetype render(const char *packed, char16_t *out, qsizetype atMost) const;
     QString text(const char *packed) const;
     qsizetype maxLength() const { return m_maxLength; }
 
