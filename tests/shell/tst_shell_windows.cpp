@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -520,6 +521,12 @@ private slots:
         // The list's columns (name, size, type, date) read whole.
         auto *list = child<QTreeView>(&chooser, "treeView");
         QCOMPARE(list->header()->sectionResizeMode(1), QHeaderView::ResizeToContents);
+        // So do the places beside it.
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        auto *places = child<QListView>(&chooser, "sidebar");
+        QVERIFY(places->model()->rowCount() > 0);
+        QVERIFY(places->viewport()->width() >= places->sizeHintForColumn(0));
     }
 
     void startUpShowsPasswordWindow()
