@@ -21,6 +21,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+// A photo that could not be written stays on screen: it may be the only copy (from the webcam).
+const QString TfrmRicette::photoSaveFailedMessage = QStringLiteral(
+    "Attenzione: non è stato possibile salvare la foto nel file scelto.\r\n\r\nAccertarsi di "
+    "possedere i privilegi di scrittura nella cartella scelta e che il disco non sia pieno.");
 const QString TfrmRicette::nameRequiredMessage = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il nome della ricetta.");
 const QString TfrmRicette::courseRequiredMessage =
@@ -371,7 +375,7 @@ void TfrmRicette::btnSalvaFotoClick()
     if (path.isEmpty())
         return;
     if (!recipes::writeJpeg(m_photo, path))
-        setPhoto(recipes::placeholderPhoto());
+        brisvola::showMessage(this, brisvola::MessageKind::Warning, photoSaveFailedMessage);
 }
 
 void TfrmRicette::btnCancFotoClick()

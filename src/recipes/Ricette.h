@@ -30,6 +30,7 @@ public:
     bool photoIsPlaceholder() const;
 
     static const QString nameRequiredMessage;
+    static const QString photoSaveFailedMessage;
     static const QString courseRequiredMessage;
     static const QString descriptionRequiredMessage;
 

@@ -557,8 +557,8 @@ void recipePhotoFile(Program &p)
     p.sameFiles(files, {QStringLiteral("Ricettario.pro")});
 }
 
-// "Salva foto" into the read-only folder: nothing is written and, as documented, the photo area
-// shows the placeholder, without a message.
+// "Salva foto" into the read-only folder: nothing is written, a message says so and the photo
+// stays on screen (a later Salva would otherwise store the placeholder over the recipe's photo).
 void recipePhotoSaveAs(Program &p)
 {
     auto *w = p.open<TfrmRicette>("TfrmRicette");
@@ -568,12 +568,17 @@ void recipePhotoSaveAs(Program &p)
     const Files files = p.files();
     const ReadOnlyFolder readOnly(p.folder.path());
     {
-        const MessageBoxes messages({});
+        const MessageBoxes messages(
+            {warning(QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file "
+                                    "scelto.\r\n\r\nAccertarsi di possedere i privilegi di "
+                                    "scrittura nella cartella scelta e che il disco non sia "
+                                    "pieno."))});
         const auto chooser = chooseFile(p.folder.file(QStringLiteral("Foto.jpg")));
         clickButton(w, "btnSalvaFoto");
     }
     sameScreen(screen, w);
-    QVERIFY(w->photoIsPlaceholder());
+    QVERIFY(!w->photoIsPlaceholder());
+    QCOMPARE(w->photo().pixelColor(0, 0), QColor(Qt::red));
     p.sameFiles(files);
 }
 
