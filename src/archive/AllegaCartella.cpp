@@ -1,5 +1,6 @@
 #include "archive/AllegaCartella.h"
 
+#include "archive/DiskSync.h"
 #include "shell/FileChooser.h"
 #include "shell/Messages.h"
 #include "shell/OpenURL.h"
@@ -25,6 +26,10 @@ const QString TfrmAllegaCartella::overwriteQuestion =
     QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con lo "
                    "stesso nome.\r\n\r\n"
                    "Si vuole sovrascrivere il file esistente?");
+const QString TfrmAllegaCartella::copyFailedMessage = QStringLiteral(
+    "Attenzione: non è stato possibile copiare il file nella cartella dei documenti "
+    "allegati.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma e che il disco non sia pieno.");
 const QString TfrmAllegaCartella::invalidNameMessage = QStringLiteral(
     "Attenzione: il nome del file allegato non è valido.\r\n\r\nIl nome deve indicare un file "
     "della "
@@ -172,11 +177,9 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
         return;
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
     const QString name = chosen.fileName();
+    const QString before = m_file[slot]->text();
     m_file[slot]->setText(name);
 
-    // Copy and folder failures are silent: the slot keeps the name.
-    if (!QDir().mkpath(folder()))
-        return;
     const QString destination = QDir(folder()).filePath(name);
     if (QFileInfo(destination).canonicalFilePath() == chosen.canonicalFilePath())
         return; // the file chosen is the attached copy itself: nothing to copy
@@ -184,14 +187,13 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
         if (!brisvola::askYesNo(this, overwriteQuestion))
             return;
     }
-    // Copied beside the destination, then put in its place: a failed copy keeps the old file.
-    const QString partial = destination + QStringLiteral(".parziale");
-    QFile::remove(partial);
-    if (!QFile::copy(chosen.absoluteFilePath(), partial))
-        return;
-    QFile::remove(destination);
-    if (!QFile::rename(partial, destination))
-        QFile::remove(partial);
+    // The copy replaces a file of that name only once it is whole. When it cannot be made, the
+    // slot goes back to what it held and a message says so: a name left there would refer to a
+    // file that is not in the folder.
+    if (!QDir().mkpath(folder()) || !copyWhole(chosen.absoluteFilePath(), destination)) {
+        m_file[slot]->setText(before);
+        brisvola::showMessage(this, MessageKind::Warning, copyFailedMessage);
+    }
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot)

@@ -54,6 +54,7 @@ public:
 
     static const QString overwriteQuestion;
     static const QString invalidNameMessage;
+    static const QString copyFailedMessage;
 
     QLabel *lblMemory;
 

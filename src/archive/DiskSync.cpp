@@ -1,5 +1,6 @@
 #include "archive/DiskSync.h"
 
+#include <QFile>
 #include <QFileDevice>
 #include <QSaveFile>
 
@@ -33,4 +34,25 @@ bool commitWhole(QSaveFile &file)
         return false;
     }
     return file.commit();
+}
+
+bool copyWhole(const QString &from, const QString &to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(block.data(), block.size());
+        if (n == 0)
+            break;
+        if (n < 0 || out.write(block.constData(), n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return commitWhole(out);
 }

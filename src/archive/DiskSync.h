@@ -1,6 +1,7 @@
 #pragma once
 
 class QFileDevice;
+class QString;
 class QSaveFile;
 
 // Makes what was written to an open file reach the disk (fsync; FlushFileBuffers on Windows)
@@ -13,3 +14,7 @@ bool syncToDisk(QFileDevice &file);
 // sync: on a disk that fills up it would put a cut file in the old one's place and report
 // success.)
 bool commitWhole(QSaveFile &file);
+
+// Copies the file at from to the path to, through commitWhole: a file already at to is replaced
+// only by the whole copy, and stays as it was when anything fails (false).
+bool copyWhole(const QString &from, const QString &to);

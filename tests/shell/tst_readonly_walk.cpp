@@ -604,9 +604,9 @@ void recipeRtf(Program &p)
     p.sameFiles(files);
 }
 
-// A file attached in a read-only folder: the copy fails without a message, as documented; the
-// slot shows the name chosen and the description typed, the file of that name already in the
-// folder stays whole.
+// A file attached in a read-only folder: the copy fails with a message; the slot goes back to
+// what it held (a name there would refer to a file that is not in the folder), the description
+// typed stays, and the file of that name already in the folder stays whole.
 void attachments(Program &p)
 {
     const QString attached = TfrmAllegaCartella::folder();
@@ -620,7 +620,12 @@ void attachments(Program &p)
     const Files files = p.files();
     const ReadOnlyFolder readOnly(p.folder.path());
     {
-        const MessageBoxes messages({question(texts::attachmentOverwrite)});
+        const MessageBoxes messages(
+            {question(texts::attachmentOverwrite),
+             warning(QStringLiteral(
+                 "Attenzione: non è stato possibile copiare il file nella cartella dei documenti "
+                 "allegati.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella "
+                 "cartella di installazione del programma e che il disco non sia pieno."))});
         const auto dialog = onNextModal([&](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmAllegaCartella"));
             type(d, "txtDesc01", "Menu della cena");
@@ -628,7 +633,7 @@ void attachments(Program &p)
                 const auto chooser = chooseFile(elsewhere.filePath(QStringLiteral("menu.pdf")));
                 clickButton(d, "btnSfoglia01");
             }
-            QCOMPARE(child<QLineEdit>(d, "txtFile01")->text(), QStringLiteral("menu.pdf"));
+            QCOMPARE(child<QLineEdit>(d, "txtFile01")->text(), QString());
             QCOMPARE(child<QLineEdit>(d, "txtDesc01")->text(), QStringLiteral("Menu della cena"));
             QVERIFY(d->isVisible());
             clickButton(d, "btnAnnulla");
