@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (preset "fuzz", clang with libFuzzer) and runs each for the given number
-# of seconds (default 60) on its seed corpus in fuzz/corpus/<target>/. New inputs the fuzzer finds
-# go to build-fuzz/corpus/<target>/, never into the repository; a fault leaves its input in
-# build-fuzz/faults/ and makes the script fail.
+# Installs what is needed, builds the fuzz targets (preset "fuzz", clang with libFuzzer) and runs
+# each for the given number of seconds (default 60) on its seed corpus in fuzz/corpus/<target>/.
+# New inputs the fuzzer finds go to build-fuzz/corpus/<target>/, never into the repository; a fault
+# leaves its input in build-fuzz/faults/ and makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+bash scripts/install-deps.sh
 export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
