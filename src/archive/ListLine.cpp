@@ -39,6 +39,68 @@ const std::array<char16_t, 256> &cp1252Table()
     return table;
 }
 
+// The letter a character sorts as: lower case, without its accent. Latin-1 and Latin
+// Extended-A (which hold every letter of code page 1252) come from a table.
+constexpr int tableSize = 0x180;
+
+std::array<char16_t, tableSize> makeFoldTable()
+{
+    std::array<char16_t, tableSize> table{};
+    for (int i = 0; i < tableSize; ++i) {
+        QChar c{char16_t(i)};
+        const QString decomposed = c.decomposition();
+        if (c.decompositionTag() == QChar::Canonical && !decomposed.isEmpty())
+            c = decomposed.at(0);
+        table[i] = c.toCaseFolded().unicode();
+    }
+    return table;
+}
+
+const std::array<char16_t, tableSize> &foldTable()
+{
+    static const std::array<char16_t, tableSize> table = makeFoldTable();
+    return table;
+}
+
+inline char16_t fold(const std::array<char16_t, tableSize> &table, char16_t c)
+{
+    return c < tableSize ? table[c] : QChar(c).toCaseFolded().unicode();
+}
+
+inline char16_t fold(char16_t c)
+{
+    return fold(foldTable(), c);
+}
+
+// The byte each character of code page 1252 sorts as: its folded letter, or 0xFF for one that
+// folds to 0xFF or above (see sortedOrder).
+const std::array<unsigned char, 256> &foldedByteTable()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = static_cast<unsigned char>(std::min<char16_t>(fold(cp1252Table()[b]), 0xFF));
+        return t;
+    }();
+    return table;
+}
+
+// Writes the first n characters of text, folded, one byte each; a character that folds to 0xFF
+// or above is written as 0xFF and ends the head. The rest of out is left as it was.
+void foldHead(std::u16string_view text, unsigned char *out, int n)
+{
+    const std::array<char16_t, tableSize> &table = foldTable();
+    const size_t size = std::min<size_t>(text.size(), size_t(n));
+    for (size_t i = 0; i < size; ++i) {
+        const char16_t c = fold(table, text[i]);
+        if (c >= 0xFF) {
+            out[i] = 0xFF;
+            return;
+        }
+        out[i] = static_cast<unsigned char>(c);
+    }
+}
+
 } // namespace
 
 struct Builder::Resolved
@@ -145,6 +207,31 @@ qsizetype Builder::render(const char *packed, char16_t *out, qsizetype atMost) c
     return out - start;
 }
 
+void Builder::foldedHead(const char *packed, unsigned char *out, int n) const
+{
+    const std::array<unsigned char, 256> &folded = foldedByteTable();
+    const auto *in = reinterpret_cast<const unsigned char *>(packed);
+    int at = 0;
+    const auto put = [&](unsigned char b) {
+        out[at++] = b;
+        return b != 0xFF && at < n;
+    };
+    for (const Resolved &c : *m_columns) {
+        for (const QChar ch : c.prefix)
+            if (!put(static_cast<unsigned char>(std::min<char16_t>(fold(ch.unicode()), 0xFF))))
+                return;
+        const qsizetype size = in[0] | (qsizetype(in[1]) << 8);
+        in += 2;
+        for (qsizetype k = 0; k < size; ++k)
+            if (!put(folded[in[k]]))
+                return;
+        in += size;
+        for (qsizetype k = size; k < c.width; ++k)
+            if (!put(' '))
+                return;
+    }
+}
+
 QString Builder::text(const char *packed) const
 {
     // The exact length first, so that the text holds no more room than it needs.
@@ -171,39 +258,6 @@ QString Builder::operator()(const RecordView &record) const
 }
 
 namespace {
-
-// The letter a character sorts as: lower case, without its accent. Latin-1 and Latin
-// Extended-A (which hold every letter of code page 1252) come from a table.
-constexpr int tableSize = 0x180;
-
-std::array<char16_t, tableSize> makeFoldTable()
-{
-    std::array<char16_t, tableSize> table{};
-    for (int i = 0; i < tableSize; ++i) {
-        QChar c{char16_t(i)};
-        const QString decomposed = c.decomposition();
-        if (c.decompositionTag() == QChar::Canonical && !decomposed.isEmpty())
-            c = decomposed.at(0);
-        table[i] = c.toCaseFolded().unicode();
-    }
-    return table;
-}
-
-const std::array<char16_t, tableSize> &foldTable()
-{
-    static const std::array<char16_t, tableSize> table = makeFoldTable();
-    return table;
-}
-
-inline char16_t fold(const std::array<char16_t, tableSize> &table, char16_t c)
-{
-    return c < tableSize ? table[c] : QChar(c).toCaseFolded().unicode();
-}
-
-inline char16_t fold(char16_t c)
-{
-    return fold(foldTable(), c);
-}
 
 int foldedCompare(std::u16string_view a, std::u16string_view b)
 {
@@ -233,53 +287,59 @@ bool lessThan(std::u16string_view a, qint64 positionA, std::u16string_view b, qi
 }
 
 // The order of count lines, as indexes. line(i, buffer) gives line i, made in buffer (room for
-// longest characters) when it is not kept whole elsewhere; head(i, buffer, n) the same, but it
-// may stop once it holds n characters.
+// longest characters) when it is not kept whole elsewhere; head(i, bytes) writes the first
+// headBytes characters of line i as foldHead does.
 //
 // Each line gets a head: its first 48 characters folded, one byte each, packed big-end first into
-// six words, so that almost every comparison is a few integer comparisons and the sort moves small
-// records. A character from 0xFF up does not fit a byte: it is written as 0xFF and the head stops
+// six words. A character from 0xFF up does not fit a byte: it is written as 0xFF and the head stops
 // there (zeros follow), so that heads that differ order as the folded lines do, and equal heads
-// leave it to the whole lines. This is what makes a list of 100 000 lines sort in a blink.
+// leave it to the whole lines. The sort moves small records that carry the first three words,
+// which tell almost every two lines apart with a few integer comparisons; the other three are
+// looked up only when those agree. This is what makes a list of 100 000 lines sort in a blink.
+constexpr int headBytes = 48;
+
 template <typename LineAt, typename HeadAt, typename PositionAt>
 std::vector<size_t> sortedOrder(size_t count, qsizetype longest, const LineAt &line,
                                 const HeadAt &head, const PositionAt &position)
 {
-    constexpr int headWords = 6;
+    constexpr int headWords = headBytes / 8;
+    constexpr int carried = 3;
     struct Keyed
     {
-        quint64 head[headWords];
+        quint64 head[carried];
         size_t index;
     };
-    const std::array<char16_t, tableSize> &table = foldTable();
+    struct Rest
+    {
+        quint64 head[headWords - carried];
+    };
     std::vector<char16_t> bufferA(size_t(std::max<qsizetype>(longest, 1)));
     std::vector<char16_t> bufferB(bufferA.size());
     std::vector<Keyed> keyed(count);
+    std::vector<Rest> rest(count);
     for (size_t n = 0; n < count; ++n) {
-        const std::u16string_view text = head(n, bufferA.data(), headWords * 8);
-        const size_t size = std::min<size_t>(text.size(), headWords * 8);
-        unsigned char bytes[headWords * 8] = {};
-        for (size_t i = 0; i < size; ++i) {
-            const char16_t c = fold(table, text[i]);
-            if (c >= 0xFF) {
-                bytes[i] = 0xFF;
-                break;
-            }
-            bytes[i] = static_cast<unsigned char>(c);
-        }
-        Keyed &k = keyed[n];
-        k.index = n;
+        unsigned char bytes[headBytes] = {};
+        head(n, bytes);
+        quint64 words[headWords];
         for (int w = 0; w < headWords; ++w) {
             quint64 word = 0;
             for (int b = 0; b < 8; ++b)
                 word = (word << 8) | bytes[w * 8 + b];
-            k.head[w] = word;
+            words[w] = word;
         }
+        Keyed &k = keyed[n];
+        k.index = n;
+        std::copy_n(words, carried, k.head);
+        std::copy_n(words + carried, headWords - carried, rest[n].head);
     }
     std::sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
-        for (int w = 0; w < headWords; ++w)
+        for (int w = 0; w < carried; ++w)
             if (a.head[w] != b.head[w])
                 return a.head[w] < b.head[w];
+        const Rest &ra = rest[a.index], &rb = rest[b.index];
+        for (int w = 0; w < headWords - carried; ++w)
+            if (ra.head[w] != rb.head[w])
+                return ra.head[w] < rb.head[w];
         return lessThan(line(a.index, bufferA.data()), position(a.index),
                         line(b.index, bufferB.data()), position(b.index));
     });
@@ -306,7 +366,9 @@ void sort(std::vector<Entry> &entries)
     const auto line = [&entries](size_t i, char16_t *) { return view(entries[i].text); };
     const std::vector<size_t> order = sortedOrder(
         entries.size(), longest, line,
-        [&line](size_t i, char16_t *buffer, qsizetype) { return line(i, buffer); },
+        [&entries](size_t i, unsigned char *bytes) {
+            foldHead(view(entries[i].text), bytes, headBytes);
+        },
         [&entries](size_t i) { return entries[i].position; });
     std::vector<Entry> sorted;
     sorted.reserve(entries.size());
@@ -377,9 +439,8 @@ void Lines::sort()
                 return std::u16string_view(buffer,
                                            size_t(m_builder.render(packed(m_rows[i]), buffer)));
             },
-            [this](size_t i, char16_t *buffer, qsizetype atMost) {
-                return std::u16string_view(
-                    buffer, size_t(m_builder.render(packed(m_rows[i]), buffer, atMost)));
+            [this](size_t i, unsigned char *bytes) {
+                m_builder.foldedHead(packed(m_rows[i]), bytes, headBytes);
             },
             [this](size_t i) { return m_rows[i].position; });
     } else {
@@ -389,7 +450,9 @@ void Lines::sort()
         const auto line = [this](size_t i, char16_t *) { return view(m_texts[m_rows[i].offset]); };
         order = sortedOrder(
             m_rows.size(), longest, line,
-            [&line](size_t i, char16_t *buffer, qsizetype) { return line(i, buffer); },
+            [this](size_t i, unsigned char *bytes) {
+                foldHead(view(m_texts[m_rows[i].offset]), bytes, headBytes);
+            },
             [this](size_t i) { return m_rows[i].position; });
     }
     std::vector<Row> sorted;
