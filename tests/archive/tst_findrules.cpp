@@ -187,6 +187,8 @@ void TestFindRules::linesKeptAsBytes()
         dish(QString(), QString(), QString()),
         dish(QStringLiteral(" Zuppa "), QStringLiteral(" Primo "), QStringLiteral("  ceci ")),
         dish(QStringLiteral("zuppa"), QStringLiteral("Primo"), QStringLiteral("Ceci")),
+        dish(QStringLiteral("Acqua"), QStringLiteral("Bevanda"),
+             QStringLiteral("Àcqua minerale, PÉPE, Œuf")),
     };
     for (int i = 0; i < 300; ++i)
         records.append(dish(QStringLiteral("Piatto %1").arg((i * 7919) % 300),
@@ -211,7 +213,7 @@ void TestFindRules::linesKeptAsBytes()
     // asked for (or the whole line), whatever column the cut falls in.
     std::vector<char> packed(size_t(build.maxPacked()));
     std::vector<char16_t> rendered(size_t(build.maxLength()));
-    for (const int r : {0, 3, 5, 6}) {
+    for (const int r : {0, 3, 5, 6, 7, 8}) {
         const RecordView view(dishLayout, records[r].bytes().constData());
         build.pack(view, packed.data());
         const QString whole = build(view);
@@ -221,6 +223,21 @@ void TestFindRules::linesKeptAsBytes()
             QVERIFY2(whole.startsWith(head), qPrintable(head));
             QVERIFY(n >= std::min(atMost, whole.size()));
         }
+        // The head the sort keys it by: each character lower case without its accent, one byte
+        // each; the euro sign (past one byte) ends it.
+        QByteArray expected(48, '\0');
+        for (qsizetype i = 0; i < std::min<qsizetype>(48, whole.size()); ++i) {
+            QChar c = whole.at(i);
+            if (c.decompositionTag() == QChar::Canonical)
+                c = c.decomposition().at(0);
+            const char16_t folded = c.toCaseFolded().unicode();
+            expected[i] = char(std::min<char16_t>(folded, 0xFF));
+            if (folded >= 0xFF)
+                break;
+        }
+        QByteArray head(48, '\0');
+        build.foldedHead(packed.data(), reinterpret_cast<unsigned char *>(head.data()), 48);
+        QCOMPARE(head, expected);
     }
 
     lines.sort();
