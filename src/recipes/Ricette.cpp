@@ -25,6 +25,10 @@
 const QString TfrmRicette::photoSaveFailedMessage = QStringLiteral(
     "Attenzione: non è stato possibile salvare la foto nel file scelto.\r\n\r\nAccertarsi di "
     "possedere i privilegi di scrittura nella cartella scelta e che il disco non sia pieno.");
+const QString TfrmRicette::photoStoreFailedMessage = QStringLiteral(
+    "Attenzione: non è stato possibile salvare la foto della ricetta.\r\n\r\nAccertarsi di "
+    "possedere i privilegi di scrittura nella cartella di installazione del programma e che il "
+    "disco non sia pieno.");
 const QString TfrmRicette::nameRequiredMessage = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il nome della ricetta.");
 const QString TfrmRicette::courseRequiredMessage =
@@ -350,8 +354,9 @@ void TfrmRicette::loadPhoto(qint64 position)
 
 void TfrmRicette::storePhoto(qint64 position)
 {
+    // A photo that cannot be written stays on screen, so that the next Salva writes it.
     if (!recipes::writeJpeg(m_photo, recipes::photoPath(position)))
-        setPhoto(recipes::placeholderPhoto());
+        brisvola::showMessage(this, brisvola::MessageKind::Warning, photoStoreFailedMessage);
 }
 
 void TfrmRicette::btnCaricaFotoClick()

@@ -31,6 +31,7 @@ public:
 
     static const QString nameRequiredMessage;
     static const QString photoSaveFailedMessage;
+    static const QString photoStoreFailedMessage;
     static const QString courseRequiredMessage;
     static const QString descriptionRequiredMessage;
 

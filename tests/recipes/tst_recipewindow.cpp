@@ -475,17 +475,27 @@ void TestRecipeWindow::saveFailureKeepsTyping()
     QCOMPARE(f.position(), QStringLiteral("1"));
     QCOMPARE(stored(1).text("Preparazione"), QStringLiteral("Impastare..."));
 
-    // A photo file that cannot be written: the record is saved, the placeholder comes on screen,
-    // no message of its own.
+    // A photo file that cannot be written: the record is saved, a warning comes before the usual
+    // notice, and the photo stays on screen, so that the next Salva writes it (the placeholder
+    // it used to give way to would have been written there instead).
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("2.jpg")));
     f.click("cmdNuovo");
     f.fillRequired(QStringLiteral("Polenta"));
     f.w->setPhoto(testPhoto(Qt::yellow));
     messages.clear();
     f.click("cmdSalva");
-    QCOMPARE(messages.texts(), QStringList{texts::inserted});
+    QCOMPARE(messages.texts(),
+             (QStringList{QStringLiteral("Attenzione: non è stato possibile salvare la foto della "
+                                         "ricetta.\r\n\r\nAccertarsi di possedere i privilegi di "
+                                         "scrittura nella cartella di installazione del programma "
+                                         "e che il disco non sia pieno."),
+                          texts::inserted}));
+    QCOMPARE(messages.shown[0].kind, MessageKind::Warning);
     QCOMPARE(f.position(), QStringLiteral("2"));
-    QVERIFY(f.w->photoIsPlaceholder());
+    QVERIFY(!f.w->photoIsPlaceholder());
+    QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("2.jpg")));
+    f.click("cmdSalva");
+    QCOMPARE(recipes::readPicture(folder.file(QStringLiteral("2.jpg"))).size(), QSize(640, 480));
 }
 
 void TestRecipeWindow::damagedArchiveOpens()

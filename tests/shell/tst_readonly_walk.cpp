@@ -532,8 +532,9 @@ void recipeSaveKeepsPhoto(Program &p)
 }
 
 // The archive can be written but no photo file can be made in the folder: the record is saved,
-// and the photo, as documented, gives way to the placeholder without a message of its own; the
-// earlier photo file stays whole.
+// a warning says the photo was not, and the photo stays on screen (the placeholder it used to
+// give way to would have been written over the earlier photo at the next Salva); the earlier
+// photo file stays whole.
 void recipePhotoFile(Program &p)
 {
     fileRecipe();
@@ -547,11 +548,16 @@ void recipePhotoFile(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path(), ReadOnlyFolder::Scope::FolderOnly);
     QVERIFY(!readOnly.writable());
     {
-        const MessageBoxes messages({information(texts::updated)});
+        const MessageBoxes messages(
+            {warning(QStringLiteral(
+                 "Attenzione: non è stato possibile salvare la foto della ricetta.\r\n\r\n"
+                 "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                 "installazione del programma e che il disco non sia pieno.")),
+             information(texts::updated)});
         clickButton(w, "cmdSalva");
     }
     sameScreen(screen, w);
-    QVERIFY(w->photoIsPlaceholder());
+    QCOMPARE(w->photo().pixel(0, 0), picture(Qt::red).pixel(0, 0));
     QCOMPARE(RecordFile(recipes::archivePath(), recipes::recipeLayout()).read(1).text("Note"),
              QStringLiteral("Servire caldo"));
     p.sameFiles(files, {QStringLiteral("Ricettario.pro")});
