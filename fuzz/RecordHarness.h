@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QList>
 
-#include <algorithm>
 #include <vector>
 
 // One archive's record read from arbitrary bytes: every field as text, trimmed and as bytes,
@@ -48,17 +47,12 @@ inline void run(const RecordLayout &layout, const Views &views, const uint8_t *d
         require(rewritten.rawText(f) == raw, "a field read and written back is unchanged");
     }
 
-    // Every list line: made at once, from its packed values, by its head, and kept in a list.
+    // Every list line: made at once, from its packed values, its sort head, and kept in a list.
     for (const listline::Builder &line : views.lines) {
         const QString text = line(view);
         std::vector<char> packed(size_t(line.maxPacked()));
         line.pack(view, packed.data());
         require(line.text(packed.data()) == text, "a line made from its packed values is the same");
-        std::vector<char16_t> rendered(size_t(std::max<qsizetype>(line.maxLength(), 1)));
-        const qsizetype n = line.render(packed.data(), rendered.data(), 48);
-        require(n >= std::min<qsizetype>(48, text.size()) &&
-                    text.startsWith(QStringView(rendered.data(), n)),
-                "a line's head is its first characters");
         unsigned char head[48] = {};
         line.foldedHead(packed.data(), head, 48);
         listline::Lines lines(line);

@@ -178,29 +178,17 @@ char *Builder::pack(const RecordView &record, char *out) const
 
 qsizetype Builder::render(const char *packed, char16_t *out) const
 {
-    return render(packed, out, m_maxLength);
-}
-
-qsizetype Builder::render(const char *packed, char16_t *out, qsizetype atMost) const
-{
     const std::array<char16_t, 256> &table = cp1252Table();
     char16_t *const start = out;
     const auto *in = reinterpret_cast<const unsigned char *>(packed);
     for (const Resolved &c : *m_columns) {
-        if (out - start >= atMost)
-            break;
         out = std::copy_n(reinterpret_cast<const char16_t *>(c.prefix.constData()), c.prefix.size(),
                           out);
         const qsizetype size = in[0] | (qsizetype(in[1]) << 8);
         in += 2;
-        // Past atMost only what is already under way is finished: the caller's room is
-        // maxLength() in any case.
-        const qsizetype shown = std::min(size, std::max<qsizetype>(atMost - (out - start), 0));
-        for (qsizetype k = 0; k < shown; ++k)
+        for (qsizetype k = 0; k < size; ++k)
             *out++ = table[in[k]];
         in += size;
-        if (shown < size)
-            break;
         for (qsizetype k = size; k < c.width; ++k)
             *out++ = u' ';
     }

@@ -48,9 +48,6 @@ public:
     // The line from values packed at packed; the number of characters written to out, which must
     // have room for maxLength().
     qsizetype render(const char *packed, char16_t *out) const;
-    // The same, stopping once at least atMost characters are written; out still needs room for
-    // maxLength().
-    qsizetype render(const char *packed, char16_t *out, qsizetype atMost) const;
     // The first n characters of the line from packed as the sort compares them: each folded to
     // its lower-case letter without accent, one byte each; one that folds to 0xFF or above is
     // written as 0xFF and ends it. The rest of out is left as it was.

@@ -209,22 +209,13 @@ void TestFindRules::linesKeptAsBytes()
     }
     QCOMPARE(entries[5].text, QString(60, QLatin1Char(' ')) + QStringLiteral(" |      "));
 
-    // The head of a line, as the sort keys it: the line's first characters, at least as many as
-    // asked for (or the whole line), whatever column the cut falls in.
+    // The head each line is sorted by: its first 48 characters, each lower case without its
+    // accent, one byte each; the euro sign and Œ (past one byte) end it.
     std::vector<char> packed(size_t(build.maxPacked()));
-    std::vector<char16_t> rendered(size_t(build.maxLength()));
     for (const int r : {0, 3, 5, 6, 7, 8}) {
         const RecordView view(dishLayout, records[r].bytes().constData());
         build.pack(view, packed.data());
         const QString whole = build(view);
-        for (const qsizetype atMost : {0, 1, 3, 48, 59, 60, 62, 63, 64, 200}) {
-            const qsizetype n = build.render(packed.data(), rendered.data(), atMost);
-            const QString head = QString::fromUtf16(rendered.data(), n);
-            QVERIFY2(whole.startsWith(head), qPrintable(head));
-            QVERIFY(n >= std::min(atMost, whole.size()));
-        }
-        // The head the sort keys it by: each character lower case without its accent, one byte
-        // each; the euro sign (past one byte) ends it.
         QByteArray expected(48, '\0');
         for (qsizetype i = 0; i < std::min<qsizetype>(48, whole.size()); ++i) {
             QChar c = whole.at(i);
