@@ -156,6 +156,15 @@ void ArchiveSession::clear()
     m_screen->setPositionText(QString());
 }
 
+void ArchiveSession::putArchiveValues()
+{
+    if (!m_config.archiveValues)
+        return;
+    const QHash<QString, QString> values = m_config.archiveValues();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setText(it.key(), it.value());
+}
+
 void ArchiveSession::newCard()
 {
     try {
@@ -164,6 +173,7 @@ void ArchiveSession::newCard()
             return;
         }
         clear();
+        putArchiveValues();
         if (m_config.newValues) {
             const std::optional<QHash<QString, QString>> values = m_config.newValues();
             if (!values) {
@@ -232,6 +242,7 @@ bool ArchiveSession::save()
     try {
         if (hooks.beforeSave)
             hooks.beforeSave();
+        putArchiveValues();
         for (auto it = m_config.saveDefaults.cbegin(); it != m_config.saveDefaults.cend(); ++it)
             if (text(it.key()).trimmed().isEmpty())
                 setText(it.key(), it.value());

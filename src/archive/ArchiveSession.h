@@ -19,8 +19,9 @@
 //
 //   New        prepareNew (if any) is asked first: false stops with the New failure message and
 //              changes nothing. Then every bound field not in keptByNew is emptied or gets its
-//              default, hooks.clear runs, the position empties, the values of newValues are put
-//              (nullopt stops there with the failure message), the first control takes the focus.
+//              default, hooks.clear runs, the position empties, the archiveValues are put, then
+//              the values of newValues (nullopt stops there with the failure message), and the
+//              first control takes the focus.
 //   Duplicate  on a card never saved: the refusal warning. Otherwise duplicateValues (if any) is
 //              asked first, and the archive opened when told to before the copy: nullopt, or an
 //              archive failure, stops with the Duplicate failure message and changes nothing.
@@ -28,7 +29,8 @@
 //              flags clear, when told), the position empties, hooks.duplicate runs, the archive
 //              is opened when told to after the copy (a failure leaves the copy begun), the first
 //              control takes the focus, and the information notice follows.
-//   Save       hooks.beforeSave, the saveDefaults into empty fields, then the checks in their
+//   Save       hooks.beforeSave, the archiveValues, the saveDefaults into empty fields, then the
+//   checks in their
 //              order (the first that fails shows its message, focuses its control and stops),
 //              hooks.check, then the record is read from the screen (bound fields, trimmed unless
 //              told otherwise; other fields as last read), derive runs, and the record is
@@ -111,6 +113,10 @@ public:
         QHash<QString, QString> defaults;
         // Fields New leaves as they are.
         QStringList keptByNew;
+        // Fields whose text the archive itself decides (the year of a yearly archive): New puts
+        // them after clearing and Save before its checks, whatever the screen held (a damaged
+        // record shown before must not lend them its bytes).
+        std::function<QHash<QString, QString>()> archiveValues;
         // Asked before New clears anything (the quote numbering counts the archive): false, or an
         // ArchiveError, stops New with its failure message and changes nothing.
         std::function<bool()> prepareNew;
@@ -211,6 +217,7 @@ private:
     void notice(brisvola::MessageKind kind, const QString &text);
     void failure(Command command);
     int fieldIndex(const QString &field) const;
+    void putArchiveValues();
 
     const RecordLayout *m_layout;
     Config m_config;

@@ -215,8 +215,15 @@ ArchiveSession::Config sessionConfig(std::function<QString()> archivePath)
     c.archivePath = std::move(archivePath);
     c.defaults = newCardDefaults();
     c.saveDefaults = saveDefaults();
-    // The year is the open archive's, put there when the year was opened.
+    // The year is the open archive's, put there when the year was opened; New and Save put it
+    // again, so that a damaged record shown before never lends a new or saved card its bytes.
     c.keptByNew = {QStringLiteral("AnnoRit"), QStringLiteral("AnnoRic")};
+    c.archiveValues = [path = c.archivePath]() -> QHash<QString, QString> {
+        const QString year = path ? yeararchive::yearOf(path(), archiveSuffix) : QString();
+        if (year.isEmpty())
+            return {};
+        return {{QStringLiteral("AnnoRit"), year}, {QStringLiteral("AnnoRic"), year}};
+    };
     // A duplicate is a new reservation of the same customer: its date is chosen again.
     c.attachmentFields = {QStringLiteral("GiornoRit"), QStringLiteral("MeseRit"),
                           QStringLiteral("GiornoRic"), QStringLiteral("MeseRic")};

@@ -111,6 +111,7 @@ private slots:
     void duplicateThenSaveAppendsAndKeepsTheOriginal();
     void duplicateOfAnUnreachableArchiveWarns();
     void newCardKeepsTheYear();
+    void damagedYearIsNotKept();
     void confirmationTexts();
     void listLine();
     void partialTrailingRecordIsNotCounted();
@@ -421,6 +422,7 @@ void TestReservationRules::leapDay()
     QFETCH(QString, year);
     QFETCH(bool, saved);
     Fixture f;
+    f.path = f.dir.filePath(year + QStringLiteral(".tav"));
     f.set("AnnoRit", year);
     f.set("AnnoRic", year);
     f.set("GiornoRit", QStringLiteral("29"));
@@ -492,6 +494,41 @@ void TestReservationRules::newCardKeepsTheYear()
     QVERIFY(f.screen.position.isEmpty());
     QCOMPARE(f.screen.focused.last(), QStringLiteral("txtGiornoRit"));
     QCOMPARE(f.count(), 0);
+}
+
+// A damaged record shown before New (its year field holding bytes that are no year) lends neither
+// the new card nor a card saved over it its year: both take the open archive's.
+void TestReservationRules::damagedYearIsNotKept()
+{
+    Fixture f;
+    QVERIFY(f.session.save());
+    QByteArray damaged = f.read(1).bytes();
+    const QByteArray junk = QByteArrayLiteral("\x04"
+                                              "3\x92$\x01");
+    damaged.replace(reservationLayout().offset(reservationLayout().field("AnnoRit")), junk.size(),
+                    junk);
+    const Record record(reservationLayout(), damaged);
+    f.session.show(record, 1);
+    QVERIFY(f.get("AnnoRit") != QStringLiteral("2024"));
+
+    f.session.newCard();
+    QCOMPARE(f.get("AnnoRit"), QStringLiteral("2024"));
+    QCOMPARE(f.get("AnnoRic"), QStringLiteral("2024"));
+    f.set("GiornoRit", QStringLiteral("15"));
+    f.set("MeseRit", QStringLiteral("Marzo"));
+    f.set("Cliente", QStringLiteral("Anna Bianchi"));
+    f.set("Recapito", QStringLiteral("02 123456"));
+    const int before = f.screen.messages.size();
+    QVERIFY(f.session.save());
+    QCOMPARE(f.screen.messages.size(), before + 1);
+    QCOMPARE(f.screen.messages.last().text, texts::saved);
+    QCOMPARE(f.read(2).text("DataRit"), QStringLiteral("15/03/2024"));
+
+    // The damaged record itself, saved again, is stored with the archive's year.
+    f.session.show(record, 1);
+    QVERIFY(f.session.save());
+    QCOMPARE(f.read(1).text("AnnoRit"), QStringLiteral("2024"));
+    QCOMPARE(f.read(1).text("DataRic"), QStringLiteral("15/03/2024"));
 }
 
 void TestReservationRules::confirmationTexts()
