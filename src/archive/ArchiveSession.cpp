@@ -156,13 +156,17 @@ void ArchiveSession::clear()
     m_screen->setPositionText(QString());
 }
 
-void ArchiveSession::putArchiveValues()
+QHash<QString, QString> ArchiveSession::putArchiveValues()
 {
+    QHash<QString, QString> replaced;
     if (!m_config.archiveValues)
-        return;
+        return replaced;
     const QHash<QString, QString> values = m_config.archiveValues();
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        replaced.insert(it.key(), text(it.key()));
         setText(it.key(), it.value());
+    }
+    return replaced;
 }
 
 void ArchiveSession::newCard()
@@ -239,10 +243,11 @@ bool ArchiveSession::save()
     qint64 p = 0;
     bool appended = false;
     Record stored(*m_layout);
+    QHash<QString, QString> replaced;
     try {
         if (hooks.beforeSave)
             hooks.beforeSave();
-        putArchiveValues();
+        replaced = putArchiveValues();
         for (auto it = m_config.saveDefaults.cbegin(); it != m_config.saveDefaults.cend(); ++it)
             if (text(it.key()).trimmed().isEmpty())
                 setText(it.key(), it.value());
@@ -265,6 +270,9 @@ bool ArchiveSession::save()
             appended = true;
         }
     } catch (const ArchiveError &) {
+        // The screen keeps what it held, the archive's own values included.
+        for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
+            setText(it.key(), it.value());
         failure(Command::Save);
         return false;
     }

@@ -29,14 +29,13 @@
 //              flags clear, when told), the position empties, hooks.duplicate runs, the archive
 //              is opened when told to after the copy (a failure leaves the copy begun), the first
 //              control takes the focus, and the information notice follows.
-//   Save       hooks.beforeSave, the archiveValues, the saveDefaults into empty fields, then the
-//   checks in their
-//              order (the first that fails shows its message, focuses its control and stops),
-//              hooks.check, then the record is read from the screen (bound fields, trimmed unless
-//              told otherwise; other fields as last read), derive runs, and the record is
-//              overwritten at the position or appended; the position is set (and the stored record
-//              shown again, when told), hooks.stored runs, and the inserted or updated notice
-//              follows.
+//   Save       hooks.beforeSave, the archiveValues (put back if the archive fails), the
+//              saveDefaults into empty fields, then the checks in their order (the first that
+//              fails shows its message, focuses its control and stops), hooks.check, then the
+//              record is read from the screen (bound fields, trimmed unless told otherwise; other
+//              fields as last read), derive runs, and the record is overwritten at the position or
+//              appended; the position is set (and the stored record shown again, when told),
+//              hooks.stored runs, and the inserted or updated notice follows.
 //   Navigation the empty-archive notice on an empty archive; previous on record 1 and next on
 //              the last record do nothing.
 // An archive failure of any step shows the one archive message with the kind and buttons set for
@@ -217,7 +216,7 @@ private:
     void notice(brisvola::MessageKind kind, const QString &text);
     void failure(Command command);
     int fieldIndex(const QString &field) const;
-    void putArchiveValues();
+    QHash<QString, QString> putArchiveValues(); // the texts it replaced
 
     const RecordLayout *m_layout;
     Config m_config;
