@@ -66,11 +66,12 @@ int main(int argc, char *argv[])
 
     const QDateTime moment(QDate(2026, 3, 1), QTime(10, 0, 0));
     t.restart();
-    const backup::CopyResult first = backup::makeCopy(data, files, place, moment, true);
+    const backup::CopyResult first =
+        backup::makeCopy(data, files, place, moment, true, backup::CopyKind::Manual);
     const double firstMs = ms(t);
     t.restart();
     const backup::CopyResult second =
-        backup::makeCopy(data, files, place, moment.addSecs(60), true);
+        backup::makeCopy(data, files, place, moment.addSecs(60), true, backup::CopyKind::Manual);
     const double secondMs = ms(t);
     t.restart();
     const bool whole = backup::verifyCopy(second.copy);

@@ -119,6 +119,42 @@ bool writeContents(const QString &folder, const QList<Entry> &entries)
     return QFile::rename(temporary, join(folder, contentsFileName));
 }
 
+const struct
+{
+    CopyKind kind;
+    const char *word;
+} kindWords[] = {{CopyKind::Automatic, "automatica"},
+                 {CopyKind::Manual, "manuale"},
+                 {CopyKind::BeforeRestore, "prima del ripristino"}};
+
+CopyKind readKind(const QString &folder)
+{
+    QFile file(join(folder, kindFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return CopyKind::Unknown;
+    const QByteArray word = file.read(64).trimmed();
+    for (const auto &k : kindWords)
+        if (word == k.word)
+            return k.kind;
+    return CopyKind::Unknown;
+}
+
+bool writeKind(const QString &folder, CopyKind kind)
+{
+    for (const auto &k : kindWords) {
+        if (k.kind != kind)
+            continue;
+        QFile file(join(folder, kindFileName));
+        const QByteArray line = QByteArray(k.word) + '\n';
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(line) != line.size() || !file.flush())
+            return false;
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    return true; // nothing to record
+}
+
 // Reads an open file from its start, hashing it and writing it to out when given.
 std::optional<QByteArray> pass(QFile &in, QFile *out, qint64 *size)
 {
@@ -213,8 +249,17 @@ bool copyFile(const QString &source, const QString &relative, const QString &tar
         const auto hash = pass(in, nullptr, &size);
         if (!hash)
             return false;
-        if (*hash == before->sha256 && size == before->size &&
-            hardLink(join(previous->folder, relative), target)) {
+        // The previous copy's file may have changed since its list was written (a damaged
+        // sector, a file opened from the copies and saved): it is linked only when its own bytes
+        // are the data's, or every later copy would carry the damage under a list calling it good.
+        const QString earlier = join(previous->folder, relative);
+        const auto sameBytes = [&] {
+            qint64 earlierSize = 0;
+            const auto earlierHash = hashFile(earlier, &earlierSize);
+            return earlierHash && *earlierHash == *hash && earlierSize == size;
+        };
+        if (*hash == before->sha256 && size == before->size && sameBytes() &&
+            hardLink(earlier, target)) {
             entry.size = size;
             entry.sha256 = *hash;
             linked = true;
@@ -314,7 +359,8 @@ QList<Copy> completeCopies(const QString &place)
         auto contents = readContents(folder);
         if (!contents)
             continue;
-        copies.append({folder, name, parsed->moment, parsed->sequence, *contents});
+        copies.append(
+            {folder, name, parsed->moment, parsed->sequence, *contents, readKind(folder)});
     }
     std::sort(copies.begin(), copies.end(), [](const Copy &a, const Copy &b) {
         if (a.moment != b.moment)
@@ -336,7 +382,7 @@ bool verifyCopy(const Copy &copy)
 }
 
 CopyResult makeCopy(const QString &source, const QStringList &files, const QString &place,
-                    const QDateTime &moment, bool lockArchives, const QString &keep)
+                    const QDateTime &moment, bool lockArchives, CopyKind kind, const QString &keep)
 {
     CopyResult result;
     if (!QDir().mkpath(place))
@@ -368,12 +414,12 @@ CopyResult makeCopy(const QString &source, const QStringList &files, const QStri
         entries.append(entry);
         result.linked += linked ? 1 : 0;
     }
-    if (!writeContents(folder, entries)) {
+    if (!writeKind(folder, kind) || !writeContents(folder, entries)) {
         QDir(folder).removeRecursively();
         return result;
     }
     const auto parsed = parseCopyName(name);
-    result.copy = {folder, name, parsed->moment, parsed->sequence, entries};
+    result.copy = {folder, name, parsed->moment, parsed->sequence, entries, kind};
     result.ok = true;
     prune(place, keep);
     return result;
@@ -391,12 +437,12 @@ bool setSecondFolder(const QString &folder)
     return ini.save();
 }
 
-BackupOutcome backupNow(const QString &keep)
+BackupOutcome backupNow(CopyKind kind, const QString &keep)
 {
     BackupOutcome outcome;
     const QString data = brisvola::programFolder();
     const QDateTime moment = brisvola::now();
-    outcome.first = makeCopy(data, dataFiles(data), placeOf(data), moment, true, keep);
+    outcome.first = makeCopy(data, dataFiles(data), placeOf(data), moment, true, kind, keep);
     outcome.secondFolder = secondFolder();
     if (!outcome.secondFolder.isEmpty()) {
         const QString place = placeOf(QDir::fromNativeSeparators(outcome.secondFolder));
@@ -404,9 +450,10 @@ BackupOutcome backupNow(const QString &keep)
             QStringList files;
             for (const Entry &e : outcome.first.copy.contents)
                 files.append(e.path);
-            outcome.second = makeCopy(outcome.first.copy.folder, files, place, moment, false, keep);
+            outcome.second =
+                makeCopy(outcome.first.copy.folder, files, place, moment, false, kind, keep);
         } else {
-            outcome.second = makeCopy(data, dataFiles(data), place, moment, true, keep);
+            outcome.second = makeCopy(data, dataFiles(data), place, moment, true, kind, keep);
         }
     }
     return outcome;
@@ -452,7 +499,7 @@ RestoreResult restore(const Copy &copy)
         result.outcome = RestoreOutcome::Mismatch;
         return result;
     }
-    result.preCopy = backupNow(copy.name);
+    result.preCopy = backupNow(CopyKind::BeforeRestore, copy.name);
     if (!result.preCopy.first.ok) {
         result.outcome = RestoreOutcome::PreCopyFailed;
         return result;
@@ -520,6 +567,9 @@ QString copyLine(const Offered &offered)
                        .arg(c.contents.size())
                        .arg(QString::number(double(c.bytes()) / (1024.0 * 1024.0), 'f', 1)
                                 .replace(QLatin1Char('.'), QLatin1Char(',')));
+    for (const auto &k : kindWords)
+        if (k.kind == c.kind)
+            line += QStringLiteral("   ") + QLatin1StringView(k.word);
     if (offered.secondFolder)
         line += QStringLiteral("   (seconda cartella)");
     return line;

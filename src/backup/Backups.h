@@ -12,14 +12,16 @@
 // the same in the second folder chosen by the user) holds one sub-folder per copy, named by its
 // moment "yyyy-mm-dd hh.mm.ss" ("-2", "-3" after it for more copies within the same second). A
 // copy is complete once its list of contents "Contenuto.txt" is there: it is written last, so an
-// interrupted copy is never offered and is removed by the next copy. Each place keeps its last
-// ten complete copies; a file unchanged since the previous copy is a hard link to it where the
-// file system allows.
+// interrupted copy is never offered and is removed by the next copy. Beside it "Tipo.txt" says how
+// the copy was made (copies made before it existed have none). Each place keeps its last ten
+// complete copies; a file whose bytes are those of the previous copy's file is a hard link to it
+// where the file system allows: the previous file is read and checked, never trusted to its list.
 namespace backup {
 
 inline const QString placeFolderName = QStringLiteral("Copie_di_sicurezza");
 inline const QString contentsFileName = QStringLiteral("Contenuto.txt");
 inline const QString settingsFileName = QStringLiteral("Copie.ini");
+inline const QString kindFileName = QStringLiteral("Tipo.txt");
 inline constexpr int keptCopies = 10;
 
 // The data files of a program folder, as paths relative to it with '/' separators, sorted: the
@@ -37,6 +39,16 @@ struct Entry
     QByteArray sha256; // lower-case hexadecimal
 };
 
+// How a copy was made: once a day after the password, from "Copia ora", or just before a restore
+// (the data as they were then, which may be the damaged data the restore replaced).
+enum class CopyKind
+{
+    Unknown, // a copy made before the kind was recorded
+    Automatic,
+    Manual,
+    BeforeRestore
+};
+
 struct Copy
 {
     QString folder; // absolute path of the copy's sub-folder
@@ -44,6 +56,7 @@ struct Copy
     QDateTime moment;
     int sequence = 1; // 2 for "-2", ...
     QList<Entry> contents;
+    CopyKind kind = CopyKind::Unknown;
     qint64 bytes() const;
 };
 
@@ -73,12 +86,15 @@ struct CopyResult
     int linked = 0; // files made as hard links to the previous copy
 };
 
-// Copies files (relative to source) into a new copy of place at moment. lockArchives reads the
+// Copies files (relative to source) into a new copy of place at moment, of the given kind. A file
+// is linked to the previous copy's only when that file's bytes, read now, are the source's.
+// lockArchives reads the
 // archives under a shared lock (the source is live data). Before copying, the interrupted copies
 // of the place are removed; after, the complete copies beyond the last ten are deleted, except
 // the one named keep. On failure the partial copy is removed and nothing else changes.
 CopyResult makeCopy(const QString &source, const QStringList &files, const QString &place,
-                    const QDateTime &moment, bool lockArchives, const QString &keep = {});
+                    const QDateTime &moment, bool lockArchives, CopyKind kind,
+                    const QString &keep = {});
 
 // The second folder chosen by the user, from "Copie.ini" of the program folder (empty: none).
 QString secondFolder();
@@ -93,7 +109,7 @@ struct BackupOutcome
     QString secondFolder;
     bool ok() const { return first.ok && (!second || second->ok); }
 };
-BackupOutcome backupNow(const QString &keep = {});
+BackupOutcome backupNow(CopyKind kind, const QString &keep = {});
 
 // True when no complete copy of any place was made within the last day (the program's clock).
 bool copyDue();
@@ -126,7 +142,8 @@ RestoreResult restore(const Copy &copy);
 
 // The texts the windows show.
 namespace texts {
-QString copyLine(const Offered &offered); // "dd/mm/yyyy hh:mm   N file   X,X MB"
+// "dd/mm/yyyy hh:mm   N file   X,X MB   automatica" (the kind, when known)
+QString copyLine(const Offered &offered);
 QString copyFailed(const BackupOutcome &outcome);
 QString automaticCopyFailed(const BackupOutcome &outcome);
 QString copyDone();

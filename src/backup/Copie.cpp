@@ -112,7 +112,7 @@ void TfrmCopie::btnCopiaOraClick()
     backup::BackupOutcome outcome;
     {
         const Busy busy;
-        outcome = backup::backupNow();
+        outcome = backup::backupNow(backup::CopyKind::Manual);
     }
     refresh();
     if (outcome.ok())
@@ -199,7 +199,7 @@ void automaticCopy(QWidget *parent)
     BackupOutcome outcome;
     {
         const Busy busy;
-        outcome = backupNow();
+        outcome = backupNow(CopyKind::Automatic);
     }
     if (!outcome.ok())
         brisvola::showMessage(parent, MessageKind::Warning, texts::automaticCopyFailed(outcome),

@@ -466,7 +466,9 @@ QStringList backupParagraphs()
             "Ripristina. Prima del ripristino il programma controlla che i file della copia "
             "scelta siano integri (una copia danneggiata non viene ripristinata) e fa una copia "
             "dei dati attuali, così da poter annullare il ripristino scegliendo questa nuova "
-            "copia."),
+            "copia. Ogni riga dell'elenco dice come è stata fatta la copia: automatica, manuale "
+            "(con Copia ora) o prima del ripristino; una copia prima del ripristino contiene i "
+            "dati come erano in quel momento, anche se erano danneggiati."),
         QStringLiteral(
             "Con il pulsante Seconda cartella è possibile fare le copie anche in un'altra "
             "cartella, ad esempio su un altro disco, in una cartella di rete o su una chiavetta "

@@ -83,7 +83,7 @@ QMap<QString, QByteArray> filesOfCopy(const Copy &copy)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(copy.folder).relativeFilePath(path);
-        if (relative != QStringLiteral("Contenuto.txt"))
+        if (relative != QStringLiteral("Contenuto.txt") && relative != QStringLiteral("Tipo.txt"))
             files.insert(relative, readFile(path));
     }
     return files;
@@ -125,7 +125,7 @@ private slots:
         for (const QString &name : notData)
             QVERIFY(writeFile(folder.file(name), "not data"));
 
-        const BackupOutcome outcome = backupNow();
+        const BackupOutcome outcome = backupNow(CopyKind::Manual);
         QVERIFY(outcome.ok());
         QVERIFY(!outcome.second);
         const QString place = folder.file(QStringLiteral("Copie_di_sicurezza"));
@@ -157,7 +157,7 @@ private slots:
                      {folder.file("Clienti.pro")});
         QVERIFY(writer.waitForReadyRead(10000));
         QCOMPARE(writer.readLine(), QByteArray("locked\n"));
-        const BackupOutcome outcome = backupNow();
+        const BackupOutcome outcome = backupNow(CopyKind::Manual);
         QVERIFY(writer.waitForFinished(10000));
         QCOMPARE(writer.exitCode(), 0);
         QVERIFY(outcome.ok());
@@ -170,7 +170,7 @@ private slots:
         TempProgramFolder folder;
         writeData(folder.path(), sampleData());
         for (int i = 0; i < 3; ++i)
-            QVERIFY(backupNow().ok());
+            QVERIFY(backupNow(CopyKind::Manual).ok());
         const QString place = placeOf(folder.path());
         QCOMPARE(completeNames(place), (QStringList{QStringLiteral("2026-03-01 10.00.00-3"),
                                                     QStringLiteral("2026-03-01 10.00.00-2"),
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(copyDue());
 
         brisvola::setNow(t0.addSecs(60));
-        QVERIFY(backupNow().ok());
+        QVERIFY(backupNow(CopyKind::Manual).ok());
         QCOMPARE(namesIn(place), (QStringList{QStringLiteral("2026-03-01 10.01.00"),
                                               QStringLiteral("Vecchie copie")}));
         QCOMPARE(offeredCopies().size(), 1);
@@ -208,7 +208,7 @@ private slots:
         writeData(folder.path(), sampleData());
         for (int i = 0; i < 12; ++i) {
             brisvola::setNow(t0.addDays(i));
-            QVERIFY(backupNow().ok());
+            QVERIFY(backupNow(CopyKind::Manual).ok());
         }
         const QStringList names = completeNames(placeOf(folder.path()));
         QCOMPARE(names.size(), 10);
@@ -224,14 +224,14 @@ private slots:
     {
         TempProgramFolder folder;
         writeData(folder.path(), sampleData());
-        const CopyResult first = backupNow().first;
+        const CopyResult first = backupNow(CopyKind::Manual).first;
         QVERIFY(first.ok);
         QCOMPARE(first.linked, 0);
         QVERIFY(writeFile(folder.file("Menu.pro"), QByteArray(4824, 'M')));
         // Same size, other bytes: a copy, not a link.
         QVERIFY(writeFile(folder.file("2025.pre"), QByteArray(4886, 'q')));
         brisvola::setNow(t0.addSecs(1));
-        const CopyResult second = backupNow().first;
+        const CopyResult second = backupNow(CopyKind::Manual).first;
         QVERIFY(second.ok);
         if (second.linked == 0)
             QSKIP("The file system of the temporary folder makes no hard links.");
@@ -254,6 +254,65 @@ private slots:
         QCOMPARE(statOf(folder.file("Ricettario.pro")).st_nlink, nlink_t(1));
     }
 
+    // A file of the newest copy changed after its list was written (a damaged sector, a PDF
+    // opened from the copies and saved): the next copy takes the data's own bytes, not a link to
+    // the changed file, and so every later copy stays good.
+    void aChangedCopyIsNotCarriedForward()
+    {
+        TempProgramFolder folder;
+        writeData(folder.path(), sampleData());
+        QVERIFY(backupNow(CopyKind::Automatic).ok());
+        const Copy first = completeCopies(placeOf(folder.path())).first();
+        const QString attachment = QStringLiteral("Documenti_Allegati/vecchi/piatti.xls");
+        for (const QString &relative : {QStringLiteral("Ricettario.pro"), attachment}) {
+            // Changed in place, size kept: what a link to it would hand on.
+            QFile f(QDir(first.folder).filePath(relative));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(2));
+            QVERIFY(f.write("#") == 1);
+        }
+        QVERIFY(!verifyCopy(first));
+
+        brisvola::setNow(t0.addDays(2));
+        QVERIFY(backupNow(CopyKind::Automatic).ok());
+        brisvola::setNow(t0.addDays(3));
+        QVERIFY(backupNow(CopyKind::Automatic).ok());
+        const QList<Copy> copies = completeCopies(placeOf(folder.path()));
+        QCOMPARE(copies.size(), 3);
+        for (const Copy &c : {copies[0], copies[1]}) {
+            QVERIFY(verifyCopy(c));
+            QCOMPARE(filesOfCopy(c), sampleData());
+        }
+        QCOMPARE(restore(copies[1]).outcome, RestoreOutcome::Restored);
+        QCOMPARE(dataOf(folder.path()), sampleData());
+    }
+
+    // Each copy says how it was made; a copy from before the kind was recorded says nothing.
+    void copiesSayHowTheyWereMade()
+    {
+        TempProgramFolder folder;
+        writeData(folder.path(), sampleData());
+        QVERIFY(backupNow(CopyKind::Automatic).ok());
+        brisvola::setNow(t0.addSecs(60));
+        QVERIFY(backupNow(CopyKind::Manual).ok());
+        brisvola::setNow(t0.addSecs(120));
+        QCOMPARE(restore(completeCopies(placeOf(folder.path())).last()).outcome,
+                 RestoreOutcome::Restored);
+        QList<Offered> offered = offeredCopies();
+        QCOMPARE(offered.size(), 3);
+        QStringList lines;
+        for (const Offered &o : offered)
+            lines << texts::copyLine(o);
+        QCOMPARE(lines,
+                 QStringList({QStringLiteral("01/03/2026 10:02   11 file   0,0 MB   prima del "
+                                             "ripristino"),
+                              QStringLiteral("01/03/2026 10:01   11 file   0,0 MB   manuale"),
+                              QStringLiteral("01/03/2026 10:00   11 file   0,0 MB   automatica")}));
+        QVERIFY(QFile::remove(QDir(offered[1].copy.folder).filePath(QStringLiteral("Tipo.txt"))));
+        QCOMPARE(texts::copyLine(offeredCopies()[1]),
+                 QStringLiteral("01/03/2026 10:01   11 file   0,0 MB"));
+    }
+
     void oneAutomaticCopyADay_data()
     {
         QTest::addColumn<qint64>("secondsAfterCopy");
@@ -273,7 +332,7 @@ private slots:
         TempProgramFolder folder;
         writeData(folder.path(), sampleData());
         QVERIFY(copyDue());
-        QVERIFY(backupNow().ok());
+        QVERIFY(backupNow(CopyKind::Manual).ok());
         brisvola::setNow(t0.addSecs(secondsAfterCopy));
         QCOMPARE(copyDue(), due);
     }
@@ -287,7 +346,7 @@ private slots:
         QCOMPARE(secondFolder(), QDir::toNativeSeparators(usb.path()));
         QVERIFY(QFileInfo::exists(folder.file("Copie.ini")));
 
-        const BackupOutcome outcome = backupNow();
+        const BackupOutcome outcome = backupNow(CopyKind::Manual);
         QVERIFY(outcome.ok());
         QVERIFY(outcome.second);
         const Copy there = completeCopies(placeOf(usb.path())).value(0);
@@ -301,8 +360,9 @@ private slots:
         QDir(completeCopies(placeOf(folder.path())).first().folder).removeRecursively();
         QCOMPARE(offeredCopies().size(), 1);
         QVERIFY(offeredCopies().first().secondFolder);
-        QCOMPARE(texts::copyLine(offeredCopies().first()),
-                 QStringLiteral("01/03/2026 10:00   11 file   0,0 MB   (seconda cartella)"));
+        QCOMPARE(
+            texts::copyLine(offeredCopies().first()),
+            QStringLiteral("01/03/2026 10:00   11 file   0,0 MB   manuale   (seconda cartella)"));
 
         QVERIFY(setSecondFolder(QString()));
         QCOMPARE(secondFolder(), QString());
@@ -321,7 +381,7 @@ private slots:
         if (readOnly.writable())
             QSKIP("The temporary folder cannot be made read-only here.");
 
-        const BackupOutcome outcome = backupNow();
+        const BackupOutcome outcome = backupNow(CopyKind::Manual);
         QVERIFY(!outcome.ok());
         QVERIFY(outcome.first.ok);
         QVERIFY(outcome.second && !outcome.second->ok);
@@ -343,7 +403,7 @@ private slots:
     {
         TempProgramFolder folder;
         writeData(folder.path(), sampleData());
-        QVERIFY(backupNow().ok());
+        QVERIFY(backupNow(CopyKind::Manual).ok());
         const QString place = placeOf(folder.path());
         // A data file gone while the copy runs stops it halfway, after two files were written.
         brisvola::setNow(t0.addSecs(1));
@@ -351,7 +411,7 @@ private slots:
             makeCopy(folder.path(),
                      {QStringLiteral("Clienti.pro"), QStringLiteral("Menu.pro"),
                       QStringLiteral("Sparito.pro")},
-                     place, brisvola::now(), true);
+                     place, brisvola::now(), true, CopyKind::Manual);
         QVERIFY(!partial.ok);
         QCOMPARE(namesIn(place), QStringList{QStringLiteral("2026-03-01 10.00.00")});
         QVERIFY(verifyCopy(completeCopies(place).first()));
@@ -361,7 +421,7 @@ private slots:
         const ReadOnlyPath readOnly(place);
         if (readOnly.writable())
             QSKIP("The temporary folder cannot be made read-only here.");
-        const BackupOutcome outcome = backupNow();
+        const BackupOutcome outcome = backupNow(CopyKind::Manual);
         QVERIFY(!outcome.ok());
         QCOMPARE(namesIn(place), QStringList{QStringLiteral("2026-03-01 10.00.00")});
         QCOMPARE(dataOf(folder.path()), sampleData());
@@ -378,7 +438,7 @@ private slots:
         TempProgramFolder folder;
         writeData(folder.path(), sampleData());
         QVERIFY(writeFile(folder.file("Ricettario.xls"), "export"));
-        QVERIFY(backupNow().ok());
+        QVERIFY(backupNow(CopyKind::Manual).ok());
         const Copy yesterday = completeCopies(placeOf(folder.path())).first();
 
         // A day of work: an archive spoilt by hand, a photo deleted, a new year opened, an
@@ -421,7 +481,7 @@ private slots:
             brisvola::setNow(t0.addDays(i));
             if (i == 1)
                 QVERIFY(writeFile(folder.file("Menu.pro"), "later"));
-            QVERIFY(backupNow().ok());
+            QVERIFY(backupNow(CopyKind::Manual).ok());
         }
         const Copy oldest = completeCopies(placeOf(folder.path())).last();
         brisvola::setNow(t0.addDays(20));
@@ -447,7 +507,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         TempProgramFolder folder;
         writeData(folder.path(), sampleData());
-        QVERIFY(backupNow().ok());
+        QVERIFY(backupNow(CopyKind::Manual).ok());
         const Copy copy = completeCopies(placeOf(folder.path())).first();
         QMap<QString, QByteArray> today = sampleData();
         today[QStringLiteral("Menu.pro")] = "today's menus";
@@ -473,7 +533,7 @@ private slots:
     {
         TempProgramFolder folder;
         writeData(folder.path(), sampleData());
-        QVERIFY(backupNow().ok());
+        QVERIFY(backupNow(CopyKind::Manual).ok());
         const Copy copy = completeCopies(placeOf(folder.path())).first();
         QMap<QString, QByteArray> today = sampleData();
         today[QStringLiteral("Menu.pro")] = "today's menus";

@@ -169,6 +169,8 @@ private slots:
         QCOMPARE(copyNames(), (QStringList{QStringLiteral("2026-03-02 10.01.00"),
                                            QStringLiteral("2026-03-01 10.00.00")}));
         QVERIFY(m_messages->shown.isEmpty());
+        QCOMPARE(backup::texts::copyLine(backup::offeredCopies().first()),
+                 QStringLiteral("02/03/2026 10:01   3 file   0,0 MB   automatica"));
     }
 
     void failedAutomaticCopyLetsTheUserWork()
@@ -207,8 +209,9 @@ private slots:
             QCOMPARE(m_messages->shown.last().kind, MessageKind::Information);
             setNow(t0.addSecs(3600));
             clickButton(w, "btnCopiaOra");
-            QCOMPARE(lines(w), (QStringList{QStringLiteral("01/03/2026 11:00   3 file   0,0 MB"),
-                                            QStringLiteral("01/03/2026 10:00   3 file   0,0 MB")}));
+            QCOMPARE(lines(w),
+                     (QStringList{QStringLiteral("01/03/2026 11:00   3 file   0,0 MB   manuale"),
+                                  QStringLiteral("01/03/2026 10:00   3 file   0,0 MB   manuale")}));
             QVERIFY(w->findChild<QPushButton *>(QStringLiteral("btnRipristina"))->isEnabled());
         });
         QVERIFY(l->isVisible());
@@ -216,7 +219,7 @@ private slots:
 
     void restoreFromTheLauncher()
     {
-        QVERIFY(backup::backupNow().ok());
+        QVERIFY(backup::backupNow(backup::CopyKind::Manual).ok());
         // Yesterday's copy; today an archive is spoilt by hand.
         setNow(t0.addDays(1));
         writeFile(programFile(QStringLiteral("Ricettario.pro")), "rovinato");
@@ -243,7 +246,8 @@ private slots:
             QCOMPARE(readFile(programFile(QStringLiteral("Ricettario.pro"))),
                      QByteArray(12718, 'r'));
             // The copy made before the restore is listed first: the restore can be undone.
-            QCOMPARE(lines(w).value(0), QStringLiteral("02/03/2026 10:00   3 file   0,0 MB"));
+            QCOMPARE(lines(w).value(0),
+                     QStringLiteral("02/03/2026 10:00   3 file   0,0 MB   prima del ripristino"));
         });
     }
 
