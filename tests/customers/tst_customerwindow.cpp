@@ -49,6 +49,12 @@ const QString pdfFailure = QStringLiteral(
     "Attenzione: il sistema non permette di creare il file PDF.\r\n\r\nAccertarsi che il file "
     "Clienti.pdf non sia già aperto in un altro programma e di possedere i privilegi di scrittura "
     "nella cartella di installazione del programma.");
+const QString noMailProgram = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il programma di posta elettronica.\r\n\r\nVerificare "
+    "che nel computer sia installato e configurato un programma di posta elettronica.");
+const QString pdfNotOpened = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il file Clienti.pdf.\r\n\r\nVerificare che nel "
+    "computer sia installato un programma per leggere i file PDF.");
 const QString findCount = QStringLiteral("Il presente riepilogo contiene 2 schede.");
 } // namespace texts
 
@@ -371,6 +377,16 @@ void TestCustomerWindow::mailAndChecks()
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].toString(), QStringLiteral("mailto:mario.rossi@example.it"));
+    QVERIFY(f.messages.shown.isEmpty());
+    {
+        // No mail program: a warning with the buttons of the window's notices.
+        RefusingShell shell;
+        f.click("btnEmail");
+        QCOMPARE(shell.asked, catcher.opened);
+        QCOMPARE(f.messages.texts(), QStringList{texts::noMailProgram});
+        QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
+        QCOMPARE(f.messages.shown[0].buttons, brisvola::MessageButtons::OkCancel);
+    }
 
     // Each check button opens its check with its field's value, trimmed; a tax code of digits
     // opens the partita IVA check.
@@ -515,6 +531,15 @@ void TestCustomerWindow::cardPdf()
           "Da ricontattare: No", "Stampa eseguita in data 10/12/2026 alle ore 09:30:15"})
         QVERIFY2(flat.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!flat.contains(QStringLiteral("Rossi Mario")));
+
+    // A system without a PDF reader: the file is written all the same, and a warning names it.
+    RefusingShell shell;
+    f.messages.clear();
+    f.click("cmdPDF");
+    QCOMPARE(shell.asked, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QCOMPARE(f.messages.texts(), (QStringList{texts::pdfDone, texts::pdfNotOpened}));
+    QCOMPARE(f.messages.shown[1].kind, MessageKind::Warning);
+    QCOMPARE(f.messages.shown[1].buttons, brisvola::MessageButtons::Ok);
 }
 
 void TestCustomerWindow::cardPdfCannotBeWritten()
