@@ -205,7 +205,8 @@ void TfrmAllegaCartella::btnApriClick(int slot)
         brisvola::showMessage(this, MessageKind::Warning, invalidNameMessage);
         return;
     }
-    TMisc::Open(QLatin1Char('"') + QDir(folder()).filePath(name) + QLatin1Char('"'));
+    brisvola::openFile(this, QDir(folder()).filePath(name),
+                       brisvola::defaultButtons(MessageKind::Warning));
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot)

@@ -281,7 +281,7 @@ void ExportDialog::cmdEsportaClick()
         return;
     }
     if (brisvola::askYesNo(this, doneQuestion))
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+        brisvola::openFile(this, path, brisvola::MessageButtons::Ok);
 }
 
 void ExportDialog::cmdGuidaClick()

@@ -3,6 +3,8 @@
 #include "quotes/QuoteRecord.h"
 #include "shell/ProgramFolder.h"
 
+#include <algorithm>
+
 namespace customers {
 
 const RecordLayout &customerLayout()
@@ -84,6 +86,19 @@ QString applyRule(InputRule rule, const QString &text)
         break;
     }
     return text;
+}
+
+QString maskedCardNumber(const QString &number)
+{
+    qsizetype toHide =
+        std::count_if(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); }) - 4;
+    QString out = number;
+    for (qsizetype i = 0; i < out.size() && toHide > 0; ++i)
+        if (out[i].isDigit()) {
+            out[i] = QLatin1Char('*');
+            --toHide;
+        }
+    return out;
 }
 
 ArchiveSession::Config sessionConfig()

@@ -35,6 +35,11 @@ InputRule inputRule(const QString &field);
 // The text a field shows after a keystroke under its rule (DigitsOnly and Free: unchanged).
 QString applyRule(InputRule rule, const QString &text);
 
+// The card number as paper shows it (the printed card and its PDF): every digit but the last four
+// becomes "*". Blanks, dashes and any other character stay where they are, so that a number typed
+// in groups keeps its groups; a number of four digits or fewer has nothing to hide.
+QString maskedCardNumber(const QString &number);
+
 // The warnings and notices of the customer window.
 inline const QString nameRequiredMessage =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.");

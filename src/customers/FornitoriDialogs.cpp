@@ -70,6 +70,6 @@ void TfrmFornitori::cmdPDFClick()
 
 void TfrmFornitori::btnEmailClick()
 {
-    TMisc::Open(QLatin1Char('"') + brisvola::mailtoLink(m_email->text().trimmed()) +
-                QLatin1Char('"'));
+    brisvola::openMail(this, brisvola::mailtoLink(m_email->text().trimmed()),
+                       brisvola::defaultButtons(brisvola::MessageKind::Warning));
 }

@@ -68,6 +68,8 @@ Document card(const QHash<QString, QString> &values)
                     QString value = values.value(QLatin1String(rows[i].field));
                     if (QLatin1String(rows[i].field) == QLatin1String("Ricontatta"))
                         value = ArchiveSession::flagText(ArchiveSession::flagFromText(value));
+                    else if (QLatin1String(rows[i].field) == QLatin1String("Carta"))
+                        value = maskedCardNumber(value);
                     ok &= report.setText(QStringLiteral("titCampo") + n, rows[i].label);
                     ok &= report.setText(QStringLiteral("txtCampo") + n, value);
                 }

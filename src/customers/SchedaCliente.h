@@ -27,7 +27,7 @@ const QList<CardRow> &cardRows();
 // "Sì" or "No").
 QHash<QString, QString> screenValues(const TfrmFornitori *window);
 
-// The card filled with those values.
+// The card filled with those values; the card number shows its last four digits only.
 brisvola::documents::Document card(const QHash<QString, QString> &values);
 
 // "Clienti.pdf" in the program folder, titled "Scheda informativa", with its messages.

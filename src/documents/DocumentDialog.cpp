@@ -39,7 +39,8 @@ bool output(QWidget *parent, Report &report, DocumentOutput kind, PrintMode prin
         }
         if (!askYesNo(parent, pdf.doneQuestion))
             return false;
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+        // A file the system cannot open is still written: the window's work is done.
+        openFile(parent, path, MessageButtons::Ok);
         return true;
     }
     }

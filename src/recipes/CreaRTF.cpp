@@ -74,5 +74,5 @@ void TfrmCreaRTF::exportCard()
         return;
     }
     if (brisvola::askYesNo(this, doneQuestion))
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+        brisvola::openFile(this, path, brisvola::MessageButtons::Ok);
 }

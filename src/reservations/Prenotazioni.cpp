@@ -547,8 +547,8 @@ void TfrmPrenotazioni::cmdEmailClick()
     const Confirmation c = confirmation(
         customer, fieldText("txtPersone"), fieldText("txtGiornoRit"), fieldText("txtMeseRit"),
         fieldText("lblAnnoRit"), fieldText("txtOreRit"), fieldText("txtMinutiRit"));
-    TMisc::Open(QLatin1Char('"') + brisvola::mailtoLink(address, c.subject, c.body) +
-                QLatin1Char('"'));
+    brisvola::openMail(this, brisvola::mailtoLink(address, c.subject, c.body),
+                       brisvola::defaultButtons(MessageKind::Warning));
 }
 
 namespace {

@@ -201,7 +201,7 @@ void TfrmAvvio::imgCopyrightClick()
 
 void TfrmAvvio::imgSitoClick()
 {
-    TMisc::Open(webSite());
+    openSite(this, webSite(), MessageButtons::Ok);
 }
 
 void TfrmAvvio::imgEsciClick()

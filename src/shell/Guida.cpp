@@ -85,7 +85,7 @@ void TfrmGuida::showEvent(QShowEvent *event)
 
 void TfrmGuida::lnkWebClick()
 {
-    TMisc::Open(QLatin1Char('"') + programFile(QStringLiteral("Guida.pdf")) + QLatin1Char('"'));
+    openFile(this, programFile(QStringLiteral("Guida.pdf")), MessageButtons::Ok);
 }
 
 void brisvola::showHelp(QWidget *parent, const QString &topicTitle)

@@ -72,13 +72,11 @@ QString TfrmInfo::makerAddress()
     return QStringLiteral("info@brisvola.it");
 }
 
-QString TfrmInfo::mailCommand()
+QString TfrmInfo::mailLink()
 {
-    return QLatin1Char('"') +
-           mailtoLink(makerAddress(), QStringLiteral("Software Brisvola"),
+    return mailtoLink(makerAddress(), QStringLiteral("Software Brisvola"),
                       QStringLiteral("Salve, desidererei avere le seguenti informazioni sul "
-                                     "software in oggetto:")) +
-           QLatin1Char('"');
+                                     "software in oggetto:"));
 }
 
 void TfrmInfo::showEvent(QShowEvent *event)
@@ -90,5 +88,5 @@ void TfrmInfo::showEvent(QShowEvent *event)
 
 void TfrmInfo::lnkWebClick()
 {
-    TMisc::Open(mailCommand());
+    openMail(this, mailLink(), MessageButtons::Ok);
 }

@@ -14,8 +14,8 @@ public:
     explicit TfrmInfo(QWidget *parent = nullptr);
 
     static QString makerAddress();
-    // The text handed to the shell: the mailto link, quoted.
-    static QString mailCommand();
+    // The link that composes the e-mail to the maker.
+    static QString mailLink();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -45,5 +45,5 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent)
 
 void TfrmSplash::lnkWebClick()
 {
-    TMisc::Open(TfrmAvvio::webSite());
+    openSite(this, TfrmAvvio::webSite(), MessageButtons::Ok);
 }

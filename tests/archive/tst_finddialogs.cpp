@@ -407,6 +407,21 @@ void TestFindDialogs::exportGridAndFile()
         "<tr><td style=\"text-align: left;\">Zuppa</td><td style=\"text-align: right;\">No</td>"
         "</tr></table></body></html>"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(file.fileName())});
+
+    // Nothing on the system opens a spreadsheet: the warning names the file, and speaks of this
+    // kind of file rather than of PDF readers.
+    RefusingShell shell;
+    messages.clear();
+    clickButton(&d, "cmdEsporta");
+    QCOMPARE(shell.asked, catcher.opened);
+    QCOMPARE(messages.texts(),
+             QStringList({texts::exportQuestion, texts::exportDone,
+                          QStringLiteral("Attenzione: non è stato possibile aprire il file "
+                                         "Prove.xls.\r\n\r\nVerificare che nel computer sia "
+                                         "installato un programma per aprire questo tipo di "
+                                         "file.")}));
+    QCOMPARE(messages.shown[2].kind, brisvola::MessageKind::Warning);
+    QCOMPARE(messages.shown[2].buttons, brisvola::MessageButtons::Ok);
 }
 
 void TestFindDialogs::exportFailureAndNo()

@@ -24,6 +24,8 @@ private slots:
     void inputRules_data();
     void inputRules();
     void provinceList();
+    void maskedCardNumber_data();
+    void maskedCardNumber();
     void listLines();
     void quoteCustomer();
     void exportRow();
@@ -171,6 +173,37 @@ void TestCustomerRecord::inputRules()
     QFETCH(int, rule);
     QCOMPARE(int(customers::inputRule(field)), rule);
     QCOMPARE(customers::applyRule(customers::inputRule(field), typed), shown);
+}
+
+void TestCustomerRecord::maskedCardNumber_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("sixteen digits") << "4111111111111111"
+                                    << "************1111";
+    QTest::newRow("groups keep their blanks") << "4111 1111 1111 1111"
+                                              << "**** **** **** 1111";
+    QTest::newRow("and their dashes") << "5500-0000-0000-0004"
+                                      << "****-****-****-0004";
+    QTest::newRow("last four across a blank") << "37828 2246 31000 5"
+                                              << "***** **** **000 5";
+    QTest::newRow("five digits") << "12345"
+                                 << "*2345";
+    QTest::newRow("four digits") << "4111"
+                                 << "4111";
+    QTest::newRow("fewer") << "41"
+                           << "41";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no digits") << "da chiedere"
+                               << "da chiedere";
+}
+
+void TestCustomerRecord::maskedCardNumber()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, shown);
+    QCOMPARE(customers::maskedCardNumber(number), shown);
 }
 
 void TestCustomerRecord::provinceList()

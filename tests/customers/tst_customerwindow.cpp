@@ -49,6 +49,12 @@ const QString pdfFailure = QStringLiteral(
     "Attenzione: il sistema non permette di creare il file PDF.\r\n\r\nAccertarsi che il file "
     "Clienti.pdf non sia già aperto in un altro programma e di possedere i privilegi di scrittura "
     "nella cartella di installazione del programma.");
+const QString noMailProgram = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il programma di posta elettronica.\r\n\r\nVerificare "
+    "che nel computer sia installato e configurato un programma di posta elettronica.");
+const QString pdfNotOpened = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il file Clienti.pdf.\r\n\r\nVerificare che nel "
+    "computer sia installato un programma per leggere i file PDF.");
 const QString findCount = QStringLiteral("Il presente riepilogo contiene 2 schede.");
 } // namespace texts
 
@@ -371,6 +377,16 @@ void TestCustomerWindow::mailAndChecks()
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].toString(), QStringLiteral("mailto:mario.rossi@example.it"));
+    QVERIFY(f.messages.shown.isEmpty());
+    {
+        // No mail program: a warning with the buttons of the window's notices.
+        RefusingShell shell;
+        f.click("btnEmail");
+        QCOMPARE(shell.asked, catcher.opened);
+        QCOMPARE(f.messages.texts(), QStringList{texts::noMailProgram});
+        QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
+        QCOMPARE(f.messages.shown[0].buttons, brisvola::MessageButtons::OkCancel);
+    }
 
     // Each check button opens its check with its field's value, trimmed; a tax code of digits
     // opens the partita IVA check.
@@ -451,12 +467,17 @@ void TestCustomerWindow::cardRows()
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Mario"));
     f.edit("txtIndirizzoRes")->setText(QStringLiteral(" Via Roma 1 "));
     f.edit("txtPartitaIva")->setText(QStringLiteral("01234567890"));
-    f.edit("txtCarta")->setText(QStringLiteral("4111"));
+    f.edit("txtCarta")->setText(QStringLiteral("5500000000000004"));
     f.get<QCheckBox>("chkRicontatta")->setChecked(true);
     f.click("cmdStampa");
     QCOMPARE(recorder.outputs.size(), 2);
     QVERIFY(!recorder.outputs[1].preview);
     const QString page = recorder.outputs[1].lines().join('|');
+    // On paper the card number shows its last four digits only; the window keeps it whole.
+    QVERIFY2(page.contains(QStringLiteral("************0004|Carta di credito n.")),
+             qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral("5500")));
+    QCOMPARE(f.edit("txtCarta")->text(), QStringLiteral("5500000000000004"));
     // Each value is listed just before its label (the two share a line).
     QVERIFY2(page.contains(QStringLiteral("Via Roma 1|Indirizzo:")), qPrintable(page));
     QVERIFY(page.contains(QStringLiteral("Sì|Da ricontattare:")));
@@ -475,6 +496,7 @@ void TestCustomerWindow::cardPdf()
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Mario"));
     f.edit("txtComuneRes")->setText(QStringLiteral("Città di Castello"));
     f.edit("txtIban")->setText(QStringLiteral("IT60X0542811101000000123456"));
+    f.edit("txtCarta")->setText(QStringLiteral("4111111111111111"));
     f.edit("txtNote")->setText(QStringLiteral("Tavolo vicino alla finestra €"));
     f.messages.answerNext(MessageAnswer::No);
     f.click("cmdPDF");
@@ -511,10 +533,21 @@ void TestCustomerWindow::cardPdf()
             .simplified();
     for (const char *expected :
          {"SCHEDA ANAGRAFICA CLIENTE", "Cognome e nome: Rossi Maria", "Città: Città di Castello",
-          "IBAN: IT60X0542811101000000123456", "Note: Tavolo vicino alla finestra €",
-          "Da ricontattare: No", "Stampa eseguita in data 10/12/2026 alle ore 09:30:15"})
+          "IBAN: IT60X0542811101000000123456", "Carta di credito n. ************1111",
+          "Note: Tavolo vicino alla finestra €", "Da ricontattare: No",
+          "Stampa eseguita in data 10/12/2026 alle ore 09:30:15"})
         QVERIFY2(flat.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!flat.contains(QStringLiteral("Rossi Mario")));
+    QVERIFY(!flat.contains(QStringLiteral("4111111111111111")));
+
+    // A system without a PDF reader: the file is written all the same, and a warning names it.
+    RefusingShell shell;
+    f.messages.clear();
+    f.click("cmdPDF");
+    QCOMPARE(shell.asked, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QCOMPARE(f.messages.texts(), (QStringList{texts::pdfDone, texts::pdfNotOpened}));
+    QCOMPARE(f.messages.shown[1].kind, MessageKind::Warning);
+    QCOMPARE(f.messages.shown[1].buttons, brisvola::MessageButtons::Ok);
 }
 
 void TestCustomerWindow::cardPdfCannotBeWritten()

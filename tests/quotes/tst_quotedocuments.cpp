@@ -31,6 +31,9 @@ const QString pdfFailure =
     QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
                    "Accertarsi che il file Preventivo.pdf non sia già aperto e di possedere i "
                    "privilegi di scrittura nella cartella di installazione del programma.");
+const QString pdfNotOpened = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il file Preventivo.pdf.\r\n\r\nVerificare che nel "
+    "computer sia installato un programma per leggere i file PDF.");
 } // namespace texts
 
 using brisvola::MessageAnswer;
@@ -475,6 +478,18 @@ void TestQuoteDocuments::pdfFile()
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     QVERIFY(second.contains(QStringLiteral("Anna Verdi")));
     QVERIFY(!second.contains(QStringLiteral("Mario Rossi")));
+
+    // Yes on a system without a PDF reader: a warning names the file, then the window closes
+    // (the file is written).
+    RefusingShell shell;
+    f.messages.clear();
+    f.messages.answerNext(MessageAnswer::Yes);
+    again.btnStampa->click();
+    QCOMPARE(shell.asked, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QCOMPARE(f.messages.texts(), (QStringList{texts::pdfDone, texts::pdfNotOpened}));
+    QCOMPARE(f.messages.shown[1].kind, MessageKind::Warning);
+    QCOMPARE(f.messages.shown[1].buttons, brisvola::MessageButtons::Ok);
+    QVERIFY(!again.isVisible());
 }
 
 void TestQuoteDocuments::pdfThatCannotBeWritten()

@@ -468,6 +468,26 @@ void TestRecipeDialogs::rtfFromScreen()
     QVERIFY(rtf.contains("Ingredienti:\\b0\\f1  \\f0 latte\\line uova\\par"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
 
+    // No program for RTF files: a warning names the card's file once it is written.
+    {
+        RefusingShell shell;
+        messages.clear();
+        TfrmCreaRTF d(recipes::screenValues(w), w);
+        d.lblMemory->setText(QStringLiteral("ricette"));
+        d.show();
+        clickButton(&d, "btnStampa");
+        QCOMPARE(shell.asked, catcher.opened);
+        QCOMPARE(messages.texts(),
+                 QStringList({texts::rtfQuestion, texts::rtfDone,
+                              QStringLiteral("Attenzione: non è stato possibile aprire il file "
+                                             "Scheda_Ricetta.rtf.\r\n\r\nVerificare che nel "
+                                             "computer sia installato un programma per aprire "
+                                             "questo tipo di file.")}));
+        QCOMPARE(messages.shown[2].kind, MessageKind::Warning);
+        QCOMPARE(messages.shown[2].buttons, MessageButtons::Ok);
+        QVERIFY(!d.isVisible());
+    }
+
     // No to the question: nothing written; the dialog closes anyway.
     QFile::remove(path);
     messages.clear();

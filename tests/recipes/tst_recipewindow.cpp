@@ -132,6 +132,7 @@ private slots:
     void damagedArchiveOpens();
     void attachments();
     void attachmentNamesAreBare();
+    void attachmentThatCannotBeOpened();
     void declaredAndReturnsToLauncher();
 };
 
@@ -640,6 +641,40 @@ void TestRecipeWindow::attachmentNamesAreBare()
     f.click("cmdFile");
     QCOMPARE(messages.texts(), QStringList{texts::invalidAttachmentName});
     QVERIFY(m_opened.isEmpty());
+}
+
+void TestRecipeWindow::attachmentThatCannotBeOpened()
+{
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    RefusingShell shell;
+    Window f;
+    f.get<QLabel>("lblFile01")->setText(QStringLiteral("Carta d'identità.pdf"));
+    f.get<QLabel>("lblFile02")->setText(QStringLiteral("menù.txt"));
+    const auto dialog = onNextModal([&](QWidget *w) {
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnApri01")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnApri02")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnAnnulla")),
+                          Qt::LeftButton);
+    });
+    f.click("cmdFile");
+    QCOMPARE(shell.asked, (QList<QUrl>{QUrl::fromLocalFile(TfrmAllegaCartella::folder() +
+                                                           QStringLiteral("/Carta d'identità.pdf")),
+                                       QUrl::fromLocalFile(TfrmAllegaCartella::folder() +
+                                                           QStringLiteral("/menù.txt"))}));
+    // Each named by itself; a PDF asks for a PDF reader, any other file for its own program.
+    QCOMPARE(messages.texts(),
+             QStringList({QStringLiteral("Attenzione: non è stato possibile aprire il file Carta "
+                                         "d'identità.pdf.\r\n\r\nVerificare che nel computer "
+                                         "sia installato un programma per leggere i file PDF."),
+                          QStringLiteral("Attenzione: non è stato possibile aprire il file "
+                                         "menù.txt.\r\n\r\nVerificare che nel computer sia "
+                                         "installato un programma per aprire questo tipo di "
+                                         "file.")}));
+    for (const auto &shown : messages.shown) {
+        QCOMPARE(shown.kind, MessageKind::Warning);
+        QCOMPARE(shown.buttons, brisvola::MessageButtons::OkCancel);
+    }
 }
 
 void TestRecipeWindow::declaredAndReturnsToLauncher()

@@ -46,6 +46,9 @@ const QString noAddress = QStringLiteral(
     "l'indirizzo di posta elettronica.");
 const QString noCustomer = QStringLiteral("Attenzione: per inviare la conferma di prenotazione è "
                                           "necessario indicare il nome del cliente.");
+const QString noMailProgram = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il programma di posta elettronica.\r\n\r\nVerificare "
+    "che nel computer sia installato e configurato un programma di posta elettronica.");
 const QString body = QStringLiteral(
     "Gentile Cliente, la presente è per confermare la prenotazione effettuata presso il nostro "
     "locale a nome di Bar & Grill #1? Rossi per n. 6 persone. Le confermiamo la data del 05 "
@@ -486,6 +489,17 @@ void TestReservationWindow::emailConfirmation()
              QStringLiteral("Conferma prenotazione tavoli"));
     QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), texts::body);
     QCOMPARE(query.queryItems().size(), 2);
+    QVERIFY(f.messages.texts().endsWith(texts::noCustomer)); // and nothing after it
+
+    // A system without a mail program: the same link is handed over, and a warning says why
+    // nothing opened.
+    RefusingShell shell;
+    f.messages.clear();
+    f.click("cmdEmail");
+    QCOMPARE(shell.asked, QList<QUrl>{url});
+    QCOMPARE(f.messages.texts(), QStringList{texts::noMailProgram});
+    QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(f.messages.shown[0].buttons, MessageButtons::OkCancel);
 }
 
 void TestReservationWindow::closingReturnsToTheLauncherAndStartsAgain()

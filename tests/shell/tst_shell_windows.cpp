@@ -44,6 +44,15 @@ const QString passwordUnsupported =
     QStringLiteral("Attenzione: la nuova password non può superare 255 caratteri e può contenere "
                    "soltanto lettere, cifre e simboli dell'alfabeto latino.");
 const QString passwordWrong = QStringLiteral("Attenzione: password errata.");
+const QString manualNotOpened = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il file Guida.pdf.\r\n\r\nVerificare che nel "
+    "computer sia installato un programma per leggere i file PDF.");
+const QString noMailProgram = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il programma di posta elettronica.\r\n\r\nVerificare "
+    "che nel computer sia installato e configurato un programma di posta elettronica.");
+const QString siteNotOpened = QStringLiteral(
+    "Attenzione: non è stato possibile aprire il sito Internet www.brisvola.it.\r\n\r\nVerificare "
+    "che nel computer sia installato un programma per navigare in Internet.");
 } // namespace texts
 
 using namespace brisvola;
@@ -501,8 +510,41 @@ private slots:
         QVERIFY(seen);
         const QUrl pdf = QUrl::fromLocalFile(QDir(programFolder()).filePath("Guida.pdf"));
         QCOMPARE(m_urls.urls, (QList<QUrl>{pdf, pdf}));
+        QVERIFY(m_messages->shown.isEmpty()); // opened: nothing to say
         // The dialog is destroyed once closed.
         QVERIFY(!parent.findChild<QDialog *>());
+    }
+
+    void linksTheSystemCannotOpen()
+    {
+        RefusingShell shell;
+        QWidget *l = launcher();
+        l->show();
+        activate(l);
+        // The site from the launcher's footer; then the link of the help, information and
+        // credits windows: the manual, the mail to the maker, the site again.
+        QTest::mouseClick(child<Picture>(l, "imgSito"), Qt::LeftButton);
+        for (const char *icon : {"imgGuida", "imgInfo", "imgCopyright"}) {
+            bool seen = false;
+            onNextDialog(
+                [](QWidget *d) {
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
+                                      Qt::LeftButton);
+                },
+                &seen);
+            QTest::mouseClick(child<Picture>(l, icon), Qt::LeftButton);
+            QVERIFY2(seen, icon);
+        }
+        QCOMPARE(shell.asked.size(), 4);
+        QCOMPARE(shell.asked[1], QUrl::fromLocalFile(QDir(programFolder()).filePath("Guida.pdf")));
+        QCOMPARE(m_messages->texts(), (QStringList{texts::siteNotOpened, texts::manualNotOpened,
+                                                   texts::noMailProgram, texts::siteNotOpened}));
+        for (const auto &shown : m_messages->shown) {
+            QCOMPARE(shown.kind, MessageKind::Warning);
+            QCOMPARE(shown.buttons, MessageButtons::Ok);
+        }
+        QVERIFY(m_urls.urls.isEmpty());
+        QVERIFY(l->isVisible());
     }
 
     void qtDialogsSpeakItalian()

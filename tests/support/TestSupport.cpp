@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "archive/RecordListPanel.h"
+#include "shell/OpenURL.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,19 @@ QStringList MessageRecorder::texts() const
     for (const auto &s : shown)
         out << s.text;
     return out;
+}
+
+RefusingShell::RefusingShell()
+{
+    setUrlOpener([this](const QUrl &url) {
+        asked << url;
+        return false;
+    });
+}
+
+RefusingShell::~RefusingShell()
+{
+    setUrlOpener({});
 }
 
 ModalExpectation::ModalExpectation(std::function<void(QWidget *)> action,

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -42,6 +43,18 @@ public:
 private:
     std::deque<brisvola::MessageAnswer> m_answers;
     brisvola::MessageService *m_previous = nullptr;
+};
+
+// A system that has no program for anything handed to it, for the guard's lifetime: the shell
+// "open" reports the refusal. What it was asked to open is kept in order.
+class RefusingShell
+{
+public:
+    RefusingShell();
+    ~RefusingShell();
+    RefusingShell(const RefusingShell &) = delete;
+    RefusingShell &operator=(const RefusingShell &) = delete;
+    QList<QUrl> asked;
 };
 
 // Runs an action on the next modal dialog that opens (a message, a file chooser, a picker), once
