@@ -3,16 +3,16 @@
 // the figure; target under 1.5). Both are timed as the dialogs run them (scan, lines, sort, the
 // list filled) and, for the find, as the scan alone with its lines.
 #include "BenchSupport.h"
-#include "archive/Cp1252.h"
 #include "archive/CriteriaMatcher.h"
 #include "archive/ListScan.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
+#include "core/Cp1252.h"
+#include "core/ProgramFolder.h"
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
 #include "customers/RicontattaFor.h"
 #include "customers/TrovaFornitori.h"
-#include "shell/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,16 +3,16 @@
 // 1.5): the scan with its lines as the dialogs run it, and the real dialogs end to end (search,
 // list filled).
 #include "BenchSupport.h"
-#include "archive/Cp1252.h"
 #include "archive/CriteriaMatcher.h"
 #include "archive/ListScan.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
+#include "core/Cp1252.h"
+#include "core/ProgramFolder.h"
 #include "menus/MenuLists.h"
 #include "menus/MenuRecord.h"
 #include "menus/MenuSegnalati.h"
 #include "menus/TrovaMenu.h"
-#include "shell/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>

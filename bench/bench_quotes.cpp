@@ -8,14 +8,14 @@
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
 #include "archive/SpreadsheetWriter.h"
+#include "core/Messages.h"
+#include "core/ProgramFolder.h"
 #include "quotes/Preventivi.h"
 #include "quotes/QuoteCommands.h"
 #include "quotes/QuoteLists.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/Sospesi.h"
 #include "quotes/TrovaPreventivi.h"
-#include "shell/Messages.h"
-#include "shell/ProgramFolder.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -7,11 +7,11 @@
 #include "archive/ListScan.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
+#include "core/Messages.h"
+#include "core/ProgramFolder.h"
 #include "reservations/ReservationLists.h"
 #include "reservations/ReservationRecord.h"
 #include "reservations/TrovaPrenotazioni.h"
-#include "shell/Messages.h"
-#include "shell/ProgramFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

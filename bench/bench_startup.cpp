@@ -1,8 +1,8 @@
 // Start-up: time from process start to the password window on screen, and the time the
 // launcher takes to appear after the password is accepted. Run under a display (or with
 // QT_QPA_PLATFORM=offscreen) and read the figures.
+#include "core/WindowSet.h"
 #include "shell/StartUp.h"
-#include "shell/WindowSet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

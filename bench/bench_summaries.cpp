@@ -6,8 +6,8 @@
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
 #include "calendar/CalendarRules.h"
+#include "core/ProgramFolder.h"
 #include "reservations/ReservationRecord.h"
-#include "shell/ProgramFolder.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <QByteArray>
 #include <QString>

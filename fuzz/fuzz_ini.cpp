@@ -1,7 +1,7 @@
 // The settings files from arbitrary bytes: read, a value set, saved and read again.
 #include "FuzzInput.h"
 
-#include "archive/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

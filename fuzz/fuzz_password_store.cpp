@@ -2,8 +2,8 @@
 // other ways than their results say.
 #include "FuzzInput.h"
 
-#include "shell/PasswordStore.h"
-#include "shell/ProgramFolder.h"
+#include "core/PasswordStore.h"
+#include "core/ProgramFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
+#include "core/Version.h"
+#include "core/WindowSet.h"
 #include "shell/StartUp.h"
-#include "shell/Version.h"
-#include "shell/WindowSet.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // Writes the password store that an installation provides: section "Accesso", key "Valore",
 // the scrambled initial password.
-#include "archive/IniFile.h"
-#include "shell/Crypt.h"
+#include "core/Crypt.h"
+#include "core/IniFile.h"
 
 #include <QCoreApplication>
 

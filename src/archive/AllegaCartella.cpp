@@ -1,11 +1,11 @@
 #include "archive/AllegaCartella.h"
 
-#include "archive/DiskSync.h"
-#include "shell/FileChooser.h"
-#include "shell/Messages.h"
-#include "shell/OpenURL.h"
-#include "shell/Picture.h"
-#include "shell/ProgramFolder.h"
+#include "core/DiskSync.h"
+#include "core/FileChooser.h"
+#include "core/Messages.h"
+#include "core/OpenURL.h"
+#include "core/Picture.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

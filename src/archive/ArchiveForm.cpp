@@ -1,6 +1,6 @@
 #include "archive/ArchiveForm.h"
 
-#include "shell/Picture.h"
+#include "core/Picture.h"
 
 #include <QBoxLayout>
 #include <QLabel>

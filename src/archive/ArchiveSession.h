@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/RecordLayout.h"
-#include "shell/Messages.h"
+#include "core/Messages.h"
 
 #include <QHash>
 #include <QString>

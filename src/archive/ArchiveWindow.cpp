@@ -4,7 +4,7 @@
 #include "archive/ArchiveError.h"
 #include "archive/FieldChrome.h"
 #include "archive/RecordFile.h"
-#include "shell/Help.h"
+#include "core/Help.h"
 
 #include <QAbstractButton>
 #include <QApplication>

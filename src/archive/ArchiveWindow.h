@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveSession.h"
 #include "archive/RecordLayout.h"
-#include "shell/Messages.h"
+#include "core/Messages.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,14 +1,14 @@
 #include "archive/ExportDialog.h"
 
-#include "archive/Cp1252.h"
 #include "archive/DialogParts.h"
 #include "archive/ProgressDialog.h"
 #include "archive/RecordFile.h"
-#include "shell/Help.h"
-#include "shell/Messages.h"
-#include "shell/OpenURL.h"
-#include "shell/Picture.h"
-#include "shell/ProgramFolder.h"
+#include "core/Cp1252.h"
+#include "core/Help.h"
+#include "core/Messages.h"
+#include "core/OpenURL.h"
+#include "core/Picture.h"
+#include "core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QEvent>

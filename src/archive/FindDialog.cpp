@@ -3,12 +3,12 @@
 #include "archive/ArchiveError.h"
 #include "archive/CriteriaMatcher.h"
 #include "archive/DialogParts.h"
-#include "archive/ListPrint.h"
 #include "archive/ListScan.h"
 #include "archive/ProgressDialog.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
-#include "shell/Messages.h"
+#include "core/Messages.h"
+#include "documents/ListPrint.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

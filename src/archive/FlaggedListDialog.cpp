@@ -1,12 +1,12 @@
 #include "archive/FlaggedListDialog.h"
 
-#include "archive/Cp1252.h"
 #include "archive/DialogParts.h"
-#include "archive/ListPrint.h"
 #include "archive/ListScan.h"
 #include "archive/ProgressDialog.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
+#include "core/Cp1252.h"
+#include "documents/ListPrint.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "archive/ListLine.h"
 
-#include "archive/Cp1252.h"
 #include "archive/VectorState.h"
+#include "core/Cp1252.h"
 
 #include <algorithm>
 #include <array>

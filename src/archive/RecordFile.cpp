@@ -1,9 +1,9 @@
 #include "archive/RecordFile.h"
 
 #include "archive/ArchiveError.h"
-#include "archive/DiskSync.h"
 #include "archive/FileLock.h"
 #include "archive/VectorState.h"
+#include "core/DiskSync.h"
 
 #include <QFile>
 

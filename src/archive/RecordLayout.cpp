@@ -1,6 +1,6 @@
 #include "archive/RecordLayout.h"
 
-#include "archive/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "archive/RecordListPanel.h"
 
 #include "archive/DialogParts.h"
-#include "shell/Messages.h"
+#include "core/Messages.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

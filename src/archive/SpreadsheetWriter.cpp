@@ -1,8 +1,8 @@
 #include "archive/SpreadsheetWriter.h"
 
-#include "archive/Cp1252.h"
-#include "archive/DiskSync.h"
 #include "archive/VectorState.h"
+#include "core/Cp1252.h"
+#include "core/DiskSync.h"
 
 #include <QSaveFile>
 

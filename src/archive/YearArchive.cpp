@@ -1,6 +1,6 @@
 #include "archive/YearArchive.h"
 
-#include "shell/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 
 #include "archive/FieldChrome.h"
 #include "archive/YearArchive.h"
-#include "shell/Clock.h"
-#include "shell/Messages.h"
+#include "core/Clock.h"
+#include "core/Messages.h"
 
 #include <QLineEdit>
 

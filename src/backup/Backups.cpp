@@ -2,11 +2,11 @@
 
 #include "archive/ArchiveError.h"
 #include "archive/FileLock.h"
-#include "archive/IniFile.h"
 #include "backup/FileLinks.h"
-#include "shell/Clock.h"
-#include "shell/PasswordStore.h"
-#include "shell/ProgramFolder.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
+#include "core/PasswordStore.h"
+#include "core/ProgramFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "backup/Copie.h"
 
 #include "archive/DialogParts.h"
-#include "shell/FileChooser.h"
-#include "shell/Help.h"
-#include "shell/Messages.h"
-#include "shell/ProgramFolder.h"
+#include "core/FileChooser.h"
+#include "core/Help.h"
+#include "core/Messages.h"
+#include "core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "calendar/CalendarRules.h"
 
-#include "archive/Cp1252.h"
 #include "archive/NumberText.h"
 #include "archive/RecordFile.h"
+#include "core/Clock.h"
+#include "core/Cp1252.h"
 #include "reservations/ReservationLists.h"
 #include "reservations/ReservationRecord.h"
-#include "shell/Clock.h"
 
 #include <QDate>
 

@@ -3,12 +3,12 @@
 #include "archive/ArchiveForm.h"
 #include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
+#include "core/Clock.h"
+#include "core/Help.h"
+#include "core/Messages.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 #include "reservations/ReservationRecord.h"
-#include "shell/Clock.h"
-#include "shell/Help.h"
-#include "shell/Messages.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

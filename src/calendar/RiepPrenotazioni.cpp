@@ -3,15 +3,15 @@
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveForm.h"
 #include "archive/DialogParts.h"
-#include "archive/ListPrint.h"
 #include "archive/ProgressDialog.h"
 #include "archive/RecordListPanel.h"
 #include "calendar/CalendarioServizi.h"
-#include "shell/Guida.h"
-#include "shell/HelpTopics.h"
-#include "shell/Messages.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
+#include "core/Guida.h"
+#include "core/HelpTopics.h"
+#include "core/Messages.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
+#include "documents/ListPrint.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "archive/FieldChrome.h"
 #include "checks/CheckRules.h"
-#include "shell/Picture.h"
+#include "core/Picture.h"
 
 #include <QLabel>
 #include <QLineEdit>

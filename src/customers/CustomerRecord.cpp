@@ -1,7 +1,6 @@
 #include "customers/CustomerRecord.h"
 
-#include "quotes/QuoteRecord.h"
-#include "shell/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <algorithm>
 
@@ -55,11 +54,6 @@ QStringList attachmentFields()
 {
     return {QStringLiteral("File01"), QStringLiteral("File02"), QStringLiteral("File03"),
             QStringLiteral("Desc01"), QStringLiteral("Desc02"), QStringLiteral("Desc03")};
-}
-
-const QStringList &provinceCodes()
-{
-    return quotes::provinceCodes();
 }
 
 InputRule inputRule(const QString &field)

@@ -19,9 +19,6 @@ QString archivePath();
 // The attached files, then their descriptions (File01..03, Desc01..03), emptied by Duplicate.
 QStringList attachmentFields();
 
-// The 112 province codes of the province box, in their order (the quote window's list).
-const QStringList &provinceCodes();
-
 // How a field of the customer window treats what is typed into it.
 enum class InputRule
 {

@@ -4,6 +4,7 @@
 #include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
 #include "checks/OpenCheck.h"
+#include "core/ProvinceCodes.h"
 #include "customers/CustomerRecord.h"
 
 #include <QAbstractButton>
@@ -137,7 +138,7 @@ void TfrmFornitori::buildFields(QWidget *panel)
     place("Recapito", "Recapito preferenziale:", x0, row(1), 260);
     place("IndirizzoRes", "Via / Piazza e numero civico:", x0 + 272, row(1), 430);
     form.caption(QStringLiteral("Prov."), x0 + 714, row(1));
-    m_province = form.list(QStringLiteral("ProvRes"), customers::provinceCodes());
+    m_province = form.list(QStringLiteral("ProvRes"), brisvola::provinceCodes());
     m_province->setGeometry(x0 + 714, row(1) + 18, 72, 26);
     m_province->setMaxVisibleItems(16);
     place("ComuneRes", "Città:", x0, row(2), 260);

@@ -1,10 +1,10 @@
 // The customer window's commands that open dialogs, the documents and the mail program.
+#include "core/OpenURL.h"
 #include "customers/ExpFornitori.h"
 #include "customers/Fornitori.h"
 #include "customers/RicontattaFor.h"
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaFornitori.h"
-#include "shell/OpenURL.h"
 
 #include <QAbstractButton>
 #include <QLabel>

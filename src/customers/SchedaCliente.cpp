@@ -1,10 +1,10 @@
 #include "customers/SchedaCliente.h"
 
 #include "archive/ArchiveWindow.h"
+#include "core/ProgramFolder.h"
 #include "customers/CustomerRecord.h"
 #include "customers/Fornitori.h"
-#include "recipes/RecipeCard.h"
-#include "shell/ProgramFolder.h"
+#include "documents/PrintFoot.h"
 
 using namespace brisvola::documents;
 
@@ -73,7 +73,7 @@ Document card(const QHash<QString, QString> &values)
                     ok &= report.setText(QStringLiteral("titCampo") + n, rows[i].label);
                     ok &= report.setText(QStringLiteral("txtCampo") + n, value);
                 }
-                ok &= report.setText(QStringLiteral("txtCalce"), recipecard::footText());
+                ok &= report.setText(QStringLiteral("txtCalce"), documents::printedOnText());
                 return ok;
             }};
 }

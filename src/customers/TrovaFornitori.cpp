@@ -1,10 +1,10 @@
 #include "customers/TrovaFornitori.h"
 
 #include "archive/ArchiveWindow.h"
+#include "core/WindowSet.h"
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
 #include "customers/Fornitori.h"
-#include "shell/WindowSet.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "documents/DocumentDialog.h"
 
-#include "shell/Messages.h"
-#include "shell/OpenURL.h"
+#include "core/Messages.h"
+#include "core/OpenURL.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

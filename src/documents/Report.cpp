@@ -1,6 +1,6 @@
 #include "documents/Report.h"
 
-#include "shell/Clock.h"
+#include "core/Clock.h"
 
 #include <QFile>
 #include <QFontMetricsF>

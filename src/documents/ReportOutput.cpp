@@ -1,8 +1,8 @@
 #include "documents/ReportOutput.h"
 
-#include "archive/DiskSync.h"
-#include "shell/Messages.h"
-#include "shell/Version.h"
+#include "core/DiskSync.h"
+#include "core/Messages.h"
+#include "core/Version.h"
 
 #include <QAction>
 #include <QBuffer>

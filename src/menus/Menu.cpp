@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveWindow.h"
 #include "archive/FormBuilder.h"
+#include "core/WindowSet.h"
 #include "menus/AnteprimaMenu.h"
 #include "menus/ExpMenu.h"
 #include "menus/MenuRecord.h"
@@ -9,7 +10,6 @@
 #include "menus/StampaMenu.h"
 #include "menus/TrovaMenu.h"
 #include "recipes/TrovaRicette.h"
-#include "shell/WindowSet.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "menus/MenuRecord.h"
 
-#include "shell/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 namespace menus {
 

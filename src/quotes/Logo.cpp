@@ -1,10 +1,10 @@
 #include "quotes/Logo.h"
 
 #include "archive/DialogParts.h"
+#include "core/FileChooser.h"
+#include "core/Messages.h"
+#include "core/Picture.h"
 #include "quotes/LogoFile.h"
-#include "shell/FileChooser.h"
-#include "shell/Messages.h"
-#include "shell/Picture.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

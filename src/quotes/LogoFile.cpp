@@ -1,7 +1,7 @@
 #include "quotes/LogoFile.h"
 
-#include "archive/DiskSync.h"
-#include "shell/ProgramFolder.h"
+#include "core/DiskSync.h"
+#include "core/ProgramFolder.h"
 
 #include <QImageReader>
 #include <QPainter>

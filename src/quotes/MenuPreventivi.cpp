@@ -4,12 +4,12 @@
 #include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
 #include "archive/YearOpening.h"
+#include "core/Help.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 #include "quotes/Logo.h"
 #include "quotes/Preventivi.h"
 #include "quotes/QuoteRecord.h"
-#include "shell/Help.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

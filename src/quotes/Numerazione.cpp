@@ -2,8 +2,8 @@
 
 #include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
+#include "core/Messages.h"
 #include "quotes/QuoteSettings.h"
-#include "shell/Messages.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

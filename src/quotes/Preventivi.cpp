@@ -8,6 +8,12 @@
 #include "archive/FormBuilder.h"
 #include "archive/RecordFile.h"
 #include "archive/YearArchive.h"
+#include "core/Clock.h"
+#include "core/Help.h"
+#include "core/Messages.h"
+#include "core/Picture.h"
+#include "core/ProvinceCodes.h"
+#include "core/WindowSet.h"
 #include "customers/TrovaFornitori.h"
 #include "quotes/DatiVeicolo.h"
 #include "quotes/Logo.h"
@@ -17,11 +23,6 @@
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSettings.h"
 #include "quotes/QuoteTotals.h"
-#include "shell/Clock.h"
-#include "shell/Help.h"
-#include "shell/Messages.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -175,7 +176,7 @@ QLineEdit *TfrmPreventivi::edit(QWidget *parent, const QString &field)
 QComboBox *TfrmPreventivi::provinceBox(QWidget *parent, const QString &field)
 {
     m_form->setParent(parent);
-    QComboBox *c = m_form->list(field, quotes::provinceCodes());
+    QComboBox *c = m_form->list(field, brisvola::provinceCodes());
     c->setFixedWidth(54);
     c->setMaxVisibleItems(16);
     c->installEventFilter(this);

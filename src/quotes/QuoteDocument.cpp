@@ -1,8 +1,8 @@
 #include "quotes/QuoteDocument.h"
 
+#include "core/ProgramFolder.h"
 #include "documents/Report.h"
 #include "quotes/QuoteRecord.h"
-#include "shell/ProgramFolder.h"
 
 namespace quotes {
 

@@ -24,9 +24,6 @@ QString lineField(const char *column, int line);
 inline const QString quoteArchiveSuffix = QStringLiteral(".pre");
 QString quoteArchivePath(const QString &year);
 
-// The 112 province codes of the issuer's and the customer's drop-downs, in their order.
-const QStringList &provinceCodes();
-
 // The flag texts of the record.
 inline const QString yes = QStringLiteral("Sì");
 inline const QString no = QStringLiteral("No");

@@ -1,9 +1,9 @@
 #include "quotes/QuoteSettings.h"
 
-#include "archive/IniFile.h"
 #include "archive/NumberText.h"
+#include "core/IniFile.h"
+#include "core/ProgramFolder.h"
 #include "quotes/QuoteRecord.h"
-#include "shell/ProgramFolder.h"
 
 namespace quotes {
 

@@ -1,9 +1,9 @@
 #include "recipes/CreaRTF.h"
 
 #include "archive/DialogParts.h"
-#include "shell/Messages.h"
-#include "shell/OpenURL.h"
-#include "shell/ProgramFolder.h"
+#include "core/Messages.h"
+#include "core/OpenURL.h"
+#include "core/ProgramFolder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "recipes/ImportaPortata.h"
 
+#include "core/Messages.h"
 #include "recipes/RecipeRecord.h"
-#include "shell/Messages.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

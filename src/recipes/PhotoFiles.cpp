@@ -1,7 +1,7 @@
 #include "recipes/PhotoFiles.h"
 
-#include "archive/DiskSync.h"
-#include "shell/FileChooser.h"
+#include "core/DiskSync.h"
+#include "core/FileChooser.h"
 #include <QFileDialog>
 #include <QImageReader>
 #include <QImageWriter>

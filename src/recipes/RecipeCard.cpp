@@ -1,8 +1,7 @@
 #include "recipes/RecipeCard.h"
 
-#include "archive/Cp1252.h"
-#include "archive/DiskSync.h"
-#include "shell/Clock.h"
+#include "core/Cp1252.h"
+#include "core/DiskSync.h"
 
 #include <QLocale>
 #include <QSaveFile>
@@ -26,13 +25,6 @@ const QList<Row> &printedRows()
         {QStringLiteral("Note:"), "Note"},
     };
     return rows;
-}
-
-QString footText()
-{
-    const QDateTime now = brisvola::now();
-    return QStringLiteral("Stampa eseguita in data ") + brisvola::dateText(now.date()) +
-           QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString rtfFileName()

@@ -23,9 +23,6 @@ struct Row
 // on it).
 const QList<Row> &printedRows();
 
-// "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss" for the card's foot.
-QString footText();
-
 // The rich-text card: every field in a fixed order, each between two paragraph marks.
 // "\", "{" and "}" in a value are escaped, each line break inside a value becomes a line break
 // of the document, and a character the code page cannot hold is written as its Unicode escape.

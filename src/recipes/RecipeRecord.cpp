@@ -1,7 +1,7 @@
 #include "recipes/RecipeRecord.h"
 
 #include "archive/NumberText.h"
-#include "shell/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 namespace recipes {
 

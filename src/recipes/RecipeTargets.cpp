@@ -1,9 +1,9 @@
 #include "recipes/RecipeTargets.h"
 
 #include "archive/ArchiveWindow.h"
+#include "core/WindowSet.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/Ricette.h"
-#include "shell/WindowSet.h"
 
 #include <QPointer>
 

@@ -3,12 +3,12 @@
 #include "archive/ArchiveWindow.h"
 #include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
+#include "core/Messages.h"
 #include "recipes/ImportaPortata.h"
 #include "recipes/PhotoFiles.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/WebCam.h"
 #include "recipes/Zoom.h"
-#include "shell/Messages.h"
 
 #include <QCheckBox>
 #include <QFrame>

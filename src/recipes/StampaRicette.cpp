@@ -1,5 +1,6 @@
 #include "recipes/StampaRicette.h"
 
+#include "documents/PrintFoot.h"
 #include "documents/Report.h"
 #include "recipes/PhotoFiles.h"
 
@@ -104,7 +105,7 @@ Document TfrmStampaRicette::card(bool withPhoto, recipecard::Values values, cons
                     ok &= report.setText(QStringLiteral("titCampo") + n, rows[i].label);
                     ok &= report.setText(QStringLiteral("txtCampo") + n, values(rows[i].field));
                 }
-                ok &= report.setText(QStringLiteral("txtCalce"), recipecard::footText());
+                ok &= report.setText(QStringLiteral("txtCalce"), documents::printedOnText());
                 return ok;
             }};
 }

@@ -5,16 +5,16 @@
 #include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
 #include "archive/YearOpening.h"
+#include "core/Clock.h"
+#include "core/Help.h"
+#include "core/Messages.h"
+#include "core/OpenURL.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 #include "reservations/ExpPrenotazioni.h"
 #include "reservations/ReservationCard.h"
 #include "reservations/ReservationRecord.h"
 #include "reservations/TrovaPrenotazioni.h"
-#include "shell/Clock.h"
-#include "shell/Help.h"
-#include "shell/Messages.h"
-#include "shell/OpenURL.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "reservations/ReservationCard.h"
 
+#include "core/Clock.h"
 #include "documents/DocumentDialog.h"
 #include "documents/ReportOutput.h"
-#include "shell/Clock.h"
 
 using namespace brisvola::documents;
 

@@ -2,7 +2,7 @@
 
 #include "archive/NumberText.h"
 #include "archive/YearArchive.h"
-#include "shell/Clock.h"
+#include "core/Clock.h"
 
 using brisvola::MessageButtons;
 using brisvola::MessageKind;

@@ -1,7 +1,8 @@
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include "calendar/CalendarioServizi.h"
 #include "calendar/RiepPrenotazioni.h"
+#include "core/WindowSet.h"
 #include "customers/Fornitori.h"
 #include "menus/Menu.h"
 #include "quotes/MenuPreventivi.h"

@@ -1,13 +1,13 @@
 #include "shell/Avvio.h"
 
 #include "backup/Copie.h"
-#include "shell/Help.h"
-#include "shell/HelpTopics.h"
+#include "core/Help.h"
+#include "core/HelpTopics.h"
+#include "core/OpenURL.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 #include "shell/Info.h"
-#include "shell/OpenURL.h"
-#include "shell/Picture.h"
 #include "shell/Splash.h"
-#include "shell/WindowSet.h"
 
 #include <QApplication>
 #include <QCloseEvent>

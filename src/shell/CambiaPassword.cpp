@@ -1,11 +1,11 @@
 #include "shell/CambiaPassword.h"
 
 #include "archive/FieldChrome.h"
-#include "shell/Messages.h"
+#include "core/Messages.h"
+#include "core/PasswordStore.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 #include "shell/Password.h"
-#include "shell/PasswordStore.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
 
 #include <QCloseEvent>
 #include <QLabel>

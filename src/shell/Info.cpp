@@ -1,8 +1,8 @@
 #include "shell/Info.h"
 
-#include "shell/OpenURL.h"
-#include "shell/Picture.h"
-#include "shell/Version.h"
+#include "core/OpenURL.h"
+#include "core/Picture.h"
+#include "core/Version.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "shell/Password.h"
 
 #include "backup/Copie.h"
-#include "shell/Messages.h"
-#include "shell/PasswordStore.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
+#include "core/Messages.h"
+#include "core/PasswordStore.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 
 #include <QApplication>
 #include <QKeyEvent>

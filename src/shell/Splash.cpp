@@ -1,8 +1,8 @@
 #include "shell/Splash.h"
 
+#include "core/OpenURL.h"
+#include "core/Picture.h"
 #include "shell/Avvio.h"
-#include "shell/OpenURL.h"
-#include "shell/Picture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
-#include "shell/WindowSet.h"
+#include "core/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveWindow.h"
 #include "archive/RecordFile.h"
-#include "shell/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include "ArchiveTexts.h"
 #include "TestSupport.h"

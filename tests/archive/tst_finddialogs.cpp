@@ -7,11 +7,11 @@
 #include "archive/ExportDialog.h"
 #include "archive/FindDialog.h"
 #include "archive/FlaggedListDialog.h"
-#include "archive/ListPrint.h"
 #include "archive/ProgressDialog.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
-#include "shell/ProgramFolder.h"
+#include "core/ProgramFolder.h"
+#include "documents/ListPrint.h"
 
 #include <QDesktopServices>
 #include <QDir>

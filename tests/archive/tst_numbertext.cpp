@@ -1,6 +1,6 @@
-#include "archive/Cp1252.h"
-#include "archive/IniFile.h"
 #include "archive/NumberText.h"
+#include "core/Cp1252.h"
+#include "core/IniFile.h"
 
 #include "FolderSupport.h"
 

@@ -2,8 +2,8 @@
 #include "WriterRecords.h"
 
 #include "archive/ArchiveError.h"
-#include "archive/Cp1252.h"
 #include "archive/RecordFile.h"
+#include "core/Cp1252.h"
 
 #include <QDir>
 #include <QElapsedTimer>

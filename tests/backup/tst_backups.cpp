@@ -3,8 +3,8 @@
 #include "FolderSupport.h"
 
 #include "backup/Backups.h"
-#include "shell/Clock.h"
-#include "shell/ProgramFolder.h"
+#include "core/Clock.h"
+#include "core/ProgramFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

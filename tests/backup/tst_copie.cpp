@@ -2,17 +2,17 @@
 // the copy after the login, the restore and the second folder.
 #include "TestSupport.h"
 
-#include "archive/IniFile.h"
 #include "backup/Backups.h"
 #include "backup/Copie.h"
+#include "core/Clock.h"
+#include "core/Crypt.h"
+#include "core/IniFile.h"
+#include "core/PasswordStore.h"
+#include "core/Picture.h"
+#include "core/ProgramFolder.h"
+#include "core/WindowSet.h"
 #include "shell/Avvio.h"
-#include "shell/Clock.h"
-#include "shell/Crypt.h"
 #include "shell/Password.h"
-#include "shell/PasswordStore.h"
-#include "shell/Picture.h"
-#include "shell/ProgramFolder.h"
-#include "shell/WindowSet.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,11 +6,12 @@
 
 #include "calendar/CalendarioServizi.h"
 #include "calendar/RiepPrenotazioni.h"
+#include "core/Clock.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 #include "reservations/ReservationRecord.h"
+#include "shell/AppWindows.h"
 #include "shell/Avvio.h"
-#include "shell/Clock.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,10 +4,11 @@
 
 #include "checks/CheckWindow.h"
 #include "checks/OpenCheck.h"
+#include "core/Clock.h"
+#include "core/WindowSet.h"
 #include "quotes/Preventivi.h"
 #include "quotes/QuoteRecord.h"
-#include "shell/Clock.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

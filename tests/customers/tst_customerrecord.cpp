@@ -1,6 +1,7 @@
 #include "archive/ArchiveSession.h"
 #include "archive/RecordFile.h"
 #include "archive/SpreadsheetWriter.h"
+#include "core/ProvinceCodes.h"
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
 
@@ -208,7 +209,7 @@ void TestCustomerRecord::maskedCardNumber()
 
 void TestCustomerRecord::provinceList()
 {
-    const QStringList &codes = customers::provinceCodes();
+    const QStringList &codes = brisvola::provinceCodes();
     QCOMPARE(codes.size(), 112);
     QCOMPARE(codes.first(), QStringLiteral("AG"));
     QCOMPARE(codes.at(85), QStringLiteral("RM"));

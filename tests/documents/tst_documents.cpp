@@ -1,13 +1,13 @@
 #include "ReportRecorder.h"
 #include "TestSupport.h"
 
+#include "core/Clock.h"
+#include "core/HelpTopics.h"
 #include "documents/DocumentDialog.h"
 #include "documents/Guide.h"
 #include "documents/ListReport.h"
 #include "documents/Report.h"
 #include "documents/ReportOutput.h"
-#include "shell/Clock.h"
-#include "shell/HelpTopics.h"
 
 #include <QAction>
 #include <QFile>

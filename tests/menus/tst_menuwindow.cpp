@@ -1,7 +1,8 @@
 #include "archive/ArchiveWindow.h"
-#include "archive/ListPrint.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
+#include "core/WindowSet.h"
+#include "documents/ListPrint.h"
 #include "menus/ExpMenu.h"
 #include "menus/Menu.h"
 #include "menus/MenuRecord.h"
@@ -9,7 +10,7 @@
 #include "menus/TrovaMenu.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/TrovaRicette.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include "ReportRecorder.h"
 #include "TestSupport.h"

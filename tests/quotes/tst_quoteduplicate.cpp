@@ -2,11 +2,12 @@
 
 #include "archive/ArchiveWindow.h"
 #include "archive/RecordFile.h"
+#include "core/Clock.h"
+#include "core/WindowSet.h"
 #include "quotes/Preventivi.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSettings.h"
-#include "shell/Clock.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,9 +5,10 @@
 
 #include "archive/ArchiveWindow.h"
 #include "archive/FindDialog.h"
-#include "archive/ListPrint.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
+#include "core/WindowSet.h"
+#include "documents/ListPrint.h"
 #include "quotes/ExpPreventivi.h"
 #include "quotes/ImportaMagazzino.h"
 #include "quotes/Preventivi.h"
@@ -17,7 +18,6 @@
 #include "quotes/Sospesi.h"
 #include "quotes/TrovaPreventivi.h"
 #include "recipes/RecipeRecord.h"
-#include "shell/WindowSet.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

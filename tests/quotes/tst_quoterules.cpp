@@ -1,13 +1,13 @@
 #include "FolderSupport.h"
 
-#include "archive/IniFile.h"
 #include "archive/NumberText.h"
 #include "archive/RecordFile.h"
 #include "archive/YearArchive.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSettings.h"
 #include "quotes/QuoteTotals.h"
-#include "shell/Clock.h"
 
 #include <QFile>
 #include <QtTest>

@@ -2,6 +2,8 @@
 
 #include "archive/ArchiveWindow.h"
 #include "archive/RecordFile.h"
+#include "core/Clock.h"
+#include "core/WindowSet.h"
 #include "quotes/DatiVeicolo.h"
 #include "quotes/Logo.h"
 #include "quotes/LogoFile.h"
@@ -10,8 +12,7 @@
 #include "quotes/Preventivi.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSettings.h"
-#include "shell/Clock.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,11 @@
 #include "TestSupport.h"
 
 #include "archive/ArchiveWindow.h"
-#include "archive/ListPrint.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
+#include "core/Clock.h"
+#include "core/WindowSet.h"
+#include "documents/ListPrint.h"
 #include "documents/Report.h"
 #include "documents/ReportOutput.h"
 #include "recipes/CreaRTF.h"
@@ -19,8 +21,7 @@
 #include "recipes/RicetteSegnalate.h"
 #include "recipes/StampaRicette.h"
 #include "recipes/TrovaRicette.h"
-#include "shell/Clock.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,11 +2,12 @@
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveWindow.h"
 #include "archive/RecordFile.h"
+#include "core/WindowSet.h"
 #include "recipes/ImportaPortata.h"
 #include "recipes/PhotoFiles.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/Ricette.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include "ArchiveTexts.h"
 #include "TestSupport.h"

@@ -2,8 +2,10 @@
 #include "TestSupport.h"
 
 #include "archive/ArchiveWindow.h"
-#include "archive/ListPrint.h"
 #include "archive/RecordFile.h"
+#include "core/Clock.h"
+#include "core/WindowSet.h"
+#include "documents/ListPrint.h"
 #include "documents/Report.h"
 #include "documents/ReportOutput.h"
 #include "reservations/ExpPrenotazioni.h"
@@ -12,8 +14,7 @@
 #include "reservations/ReservationLists.h"
 #include "reservations/ReservationRecord.h"
 #include "reservations/TrovaPrenotazioni.h"
-#include "shell/Clock.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QApplication>
 #include <QFile>

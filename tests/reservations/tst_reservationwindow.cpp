@@ -2,12 +2,13 @@
 
 #include "archive/ArchiveWindow.h"
 #include "archive/RecordFile.h"
+#include "core/Clock.h"
+#include "core/Picture.h"
+#include "core/WindowSet.h"
 #include "reservations/Prenotazioni.h"
 #include "reservations/ReservationRecord.h"
+#include "shell/AppWindows.h"
 #include "shell/Avvio.h"
-#include "shell/Clock.h"
-#include "shell/Picture.h"
-#include "shell/WindowSet.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,18 +5,19 @@
 #include "TestSupport.h"
 
 #include "archive/ArchiveWindow.h"
-#include "archive/IniFile.h"
 #include "archive/RecordFile.h"
+#include "core/Clock.h"
+#include "core/Crypt.h"
+#include "core/IniFile.h"
+#include "core/ProgramFolder.h"
+#include "core/WindowSet.h"
 #include "customers/CustomerRecord.h"
 #include "menus/MenuRecord.h"
 #include "quotes/Preventivi.h"
 #include "quotes/QuoteRecord.h"
 #include "recipes/RecipeRecord.h"
 #include "reservations/ReservationRecord.h"
-#include "shell/Clock.h"
-#include "shell/Crypt.h"
-#include "shell/ProgramFolder.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // The help topics: titles, paragraphs and the general topic assembled from the app topics.
-#include "shell/HelpTopics.h"
+#include "core/HelpTopics.h"
 
 #include <QtTest>
 

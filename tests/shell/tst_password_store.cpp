@@ -1,10 +1,10 @@
 // The password store: scrambling, login and change of password, without windows.
 #include "FolderSupport.h"
 
-#include "archive/IniFile.h"
-#include "shell/Crypt.h"
-#include "shell/PasswordStore.h"
-#include "shell/ProgramFolder.h"
+#include "core/Crypt.h"
+#include "core/IniFile.h"
+#include "core/PasswordStore.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

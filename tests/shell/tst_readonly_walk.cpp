@@ -12,6 +12,9 @@
 #include "archive/ArchiveWindow.h"
 #include "archive/RecordFile.h"
 #include "backup/Copie.h"
+#include "core/Clock.h"
+#include "core/Crypt.h"
+#include "core/WindowSet.h"
 #include "customers/CustomerRecord.h"
 #include "menus/MenuRecord.h"
 #include "quotes/Logo.h"
@@ -23,9 +26,7 @@
 #include "recipes/Ricette.h"
 #include "reservations/Prenotazioni.h"
 #include "reservations/ReservationRecord.h"
-#include "shell/Clock.h"
-#include "shell/Crypt.h"
-#include "shell/WindowSet.h"
+#include "shell/AppWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,19 +2,19 @@
 // their object names.
 #include "TestSupport.h"
 
-#include "archive/IniFile.h"
+#include "core/Crypt.h"
+#include "core/FileChooser.h"
+#include "core/Help.h"
+#include "core/HelpTopics.h"
+#include "core/IniFile.h"
+#include "core/PasswordStore.h"
+#include "core/Picture.h"
+#include "core/ProgramFolder.h"
+#include "core/WindowSet.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Crypt.h"
-#include "shell/FileChooser.h"
-#include "shell/Help.h"
-#include "shell/HelpTopics.h"
 #include "shell/Password.h"
-#include "shell/PasswordStore.h"
-#include "shell/Picture.h"
-#include "shell/ProgramFolder.h"
 #include "shell/StartUp.h"
-#include "shell/WindowSet.h"
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "FolderSupport.h"
 
-#include "shell/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>

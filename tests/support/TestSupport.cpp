@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "archive/RecordListPanel.h"
-#include "shell/OpenURL.h"
+#include "core/OpenURL.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "FolderSupport.h"
 #include "archive/RecordListPanel.h"
-#include "shell/Messages.h"
+#include "core/Messages.h"
 
 #include <QList>
 #include <QString>

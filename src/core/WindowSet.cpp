@@ -1,4 +1,4 @@
-#include "shell/WindowSet.h"
+#include "core/WindowSet.h"
 
 #include <QCloseEvent>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "shell/OpenURL.h"
+#include "core/OpenURL.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/HelpTopics.h"
+#include "core/HelpTopics.h"
 
 namespace brisvola {
 

@@ -1,4 +1,4 @@
-#include "shell/Picture.h"
+#include "core/Picture.h"
 
 #include <QIcon>
 #include <QImage>

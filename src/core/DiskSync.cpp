@@ -1,4 +1,4 @@
-#include "archive/DiskSync.h"
+#include "core/DiskSync.h"
 
 #include <QFile>
 #include <QFileDevice>

@@ -1,4 +1,4 @@
-#include "shell/FileChooser.h"
+#include "core/FileChooser.h"
 
 #include <QFileDialog>
 #include <QHeaderView>

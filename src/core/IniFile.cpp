@@ -1,7 +1,7 @@
-#include "archive/IniFile.h"
+#include "core/IniFile.h"
 
-#include "archive/Cp1252.h"
-#include "archive/DiskSync.h"
+#include "core/Cp1252.h"
+#include "core/DiskSync.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "archive/ListPrint.h"
+#include "documents/ListPrint.h"
 
 #include "documents/ListReport.h"
 

@@ -14,8 +14,8 @@ namespace brisvola {
 
 using WindowFactory = std::function<QWidget *()>;
 
-// Declares how to make a window. Each app declares its windows in registerAppWindows()
-// (WindowSet.cpp); a launcher tile whose window is not declared is shown disabled.
+// Declares how to make a window. The program declares its windows in registerAppWindows()
+// (shell/AppWindows.h); a launcher tile whose window is not declared is shown disabled.
 void registerWindow(const QString &className, WindowFactory factory);
 bool hasWindow(const QString &className);
 
@@ -38,8 +38,6 @@ void fitToScreenIfMaximised(QWidget *window);
 // its exit button or the window's own close box. The window is hidden, never destroyed.
 void returnToLauncherOnClose(QWidget *appWindow);
 
-// Every declared window is made in this order; used by start-up and by tests.
-void registerAppWindows();
 // Destroys every instance (tests only: the program keeps its windows until it ends).
 void destroyWindows();
 

@@ -1,11 +1,11 @@
-#include "shell/Guida.h"
+#include "core/Guida.h"
 
-#include "shell/Help.h"
-#include "shell/HelpTopics.h"
-#include "shell/Messages.h"
-#include "shell/OpenURL.h"
-#include "shell/Picture.h"
-#include "shell/ProgramFolder.h"
+#include "core/Help.h"
+#include "core/HelpTopics.h"
+#include "core/Messages.h"
+#include "core/OpenURL.h"
+#include "core/Picture.h"
+#include "core/ProgramFolder.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

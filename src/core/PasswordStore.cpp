@@ -1,8 +1,8 @@
-#include "shell/PasswordStore.h"
+#include "core/PasswordStore.h"
 
-#include "archive/IniFile.h"
-#include "shell/Crypt.h"
-#include "shell/ProgramFolder.h"
+#include "core/Crypt.h"
+#include "core/IniFile.h"
+#include "core/ProgramFolder.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "shell/Crypt.h"
+#include "core/Crypt.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "archive/Cp1252.h"
+#include "core/Cp1252.h"
 
 namespace cp1252 {
 
