@@ -195,7 +195,7 @@ void TfrmAvvio::imgGuidaClick()
 
 void TfrmAvvio::imgCopyrightClick()
 {
-    TfrmSplash splash(this);
+    TfrmSplash splash(webSite(), this);
     splash.exec();
 }
 

@@ -2,14 +2,14 @@
 
 #include "core/OpenURL.h"
 #include "core/Picture.h"
-#include "shell/Avvio.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using namespace brisvola;
 
-TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent)
+TfrmSplash::TfrmSplash(const QString &webSite, QWidget *parent)
+    : QDialog(parent), m_webSite(webSite)
 {
     setObjectName(QStringLiteral("TfrmSplash"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -45,5 +45,5 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent)
 
 void TfrmSplash::lnkWebClick()
 {
-    openSite(this, TfrmAvvio::webSite(), MessageButtons::Ok);
+    openSite(this, m_webSite, MessageButtons::Ok);
 }

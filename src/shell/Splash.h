@@ -1,20 +1,22 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 namespace brisvola {
 class LinkLabel;
 } // namespace brisvola
 
-// The credits, with a link to the maker's web site.
+// The credits, with a link to the maker's web site (the address its opener gives).
 class TfrmSplash : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmSplash(QWidget *parent = nullptr);
+    explicit TfrmSplash(const QString &webSite, QWidget *parent = nullptr);
 
 private:
     void lnkWebClick();
 
     brisvola::LinkLabel *lnkWeb;
+    QString m_webSite;
 };
