@@ -77,14 +77,15 @@ ReservationSummaryWindow::ReservationSummaryWindow(Period period, const QString 
     m_list = new RecordListPanel(QString(), panContainer, RecordListPanel::Use::Summary);
     layout->addWidget(m_list, 1);
 
+    // The total lies low on the gradient, where it is nearly white: dark text.
     auto *totalBar = new QHBoxLayout;
     auto *infTotale = new QLabel(QStringLiteral("TOTALE:"), panContainer);
     infTotale->setObjectName(QStringLiteral("infTotale"));
-    infTotale->setStyleSheet(QStringLiteral("color: white; font: bold 12pt 'Verdana';"));
+    infTotale->setStyleSheet(QStringLiteral("color: #14304F; font: bold 12pt 'Verdana';"));
     lblTotale = new QLabel(panContainer);
     lblTotale->setObjectName(QStringLiteral("lblTotale"));
     lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotale->setStyleSheet(QStringLiteral("color: white; font: bold 12pt 'Verdana';"));
+    lblTotale->setStyleSheet(QStringLiteral("color: #14304F; font: bold 12pt 'Verdana';"));
     totalBar->addWidget(infTotale);
     totalBar->addWidget(lblTotale, 1);
     layout->addLayout(totalBar);

@@ -35,18 +35,20 @@ CheckWindow::CheckWindow(const Frame &frame, QWidget *parent)
     bold.setBold(true);
     lblTitolo->setFont(bold);
     lblTitolo->setStyleSheet(QStringLiteral("color: #14304F;"));
-    lblTitolo->setGeometry(12, 82, w - 24, 22);
+    // Room for two lines: the longer instructions wrap in the narrower windows.
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setGeometry(12, 76, w - 24, 36);
 
     const int buttonWidth = 110;
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QLatin1StringView(frame.field));
     m_edit->setFont(QFont(QStringLiteral("Courier New"), 20, QFont::Bold));
     m_edit->setMaxLength(m_limit);
-    m_edit->setGeometry(12, 112, w - 24 - buttonWidth - 8, 46);
+    m_edit->setGeometry(12, 116, w - 24 - buttonWidth - 8, 46);
 
     btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
     btnControlla->setObjectName(QStringLiteral("btnControlla"));
-    btnControlla->setGeometry(w - 12 - buttonWidth, 112, buttonWidth, 46);
+    btnControlla->setGeometry(w - 12 - buttonWidth, 116, buttonWidth, 46);
 
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));

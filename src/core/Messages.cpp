@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <memory>
+
 namespace brisvola {
 
 namespace {
@@ -48,27 +50,8 @@ public:
     MessageAnswer show(QWidget *parent, MessageKind kind, const QString &text,
                        MessageButtons buttons) override
     {
-        QMessageBox box(iconOf(kind), captionOf(kind), text, QMessageBox::NoButton, parent);
-        box.setObjectName(QStringLiteral("brisvolaMessage"));
-        box.setTextFormat(Qt::PlainText);
-        switch (buttons) {
-        case MessageButtons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        case MessageButtons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MessageButtons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        }
-        if (auto *b = box.button(QMessageBox::Yes))
-            b->setText(QStringLiteral("Sì"));
-        if (auto *b = box.button(QMessageBox::No))
-            b->setText(QStringLiteral("No"));
-        if (auto *b = box.button(QMessageBox::Cancel))
-            b->setText(QStringLiteral("Annulla"));
-        switch (box.exec()) {
+        const std::unique_ptr<QMessageBox> box(messageBox(parent, kind, text, buttons));
+        switch (box->exec()) {
         case QMessageBox::Cancel:
             return MessageAnswer::Cancel;
         case QMessageBox::Yes:
@@ -88,6 +71,32 @@ MessageService *&installed()
 }
 
 } // namespace
+
+QMessageBox *messageBox(QWidget *parent, MessageKind kind, const QString &text,
+                        MessageButtons buttons)
+{
+    auto *box = new QMessageBox(iconOf(kind), captionOf(kind), text, QMessageBox::NoButton, parent);
+    box->setObjectName(QStringLiteral("brisvolaMessage"));
+    box->setTextFormat(Qt::PlainText);
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box->setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    if (auto *b = box->button(QMessageBox::Yes))
+        b->setText(QStringLiteral("Sì"));
+    if (auto *b = box->button(QMessageBox::No))
+        b->setText(QStringLiteral("No"));
+    if (auto *b = box->button(QMessageBox::Cancel))
+        b->setText(QStringLiteral("Annulla"));
+    return box;
+}
 
 MessageService &messageService()
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace brisvola {
@@ -44,6 +45,11 @@ public:
 MessageService &messageService();
 // Installs a service (not owned); nullptr restores the QMessageBox one.
 void setMessageService(MessageService *service);
+
+// The message dialog the program's own service shows, made and not yet shown (the caller owns
+// it): its icon and caption by kind, the text as plain text, the buttons in Italian.
+QMessageBox *messageBox(QWidget *parent, MessageKind kind, const QString &text,
+                        MessageButtons buttons);
 
 // The buttons each kind carries unless a window says otherwise: OK and Cancel for the archive
 // windows' notices, Yes and No for questions, OK for plain messages.

@@ -98,8 +98,11 @@ void TfrmFornitori::buildCommands(QWidget *panel)
     m_clearers << bar;
 
     // Along the bottom: the information bar, then the navigation on the right.
+    // As high as the navigation beside it, for the hints that take two lines.
     QLabel *info = archiveform::infoBar(panel);
-    info->setGeometry(0, 633, 560, 30);
+    info->setWordWrap(true);
+    info->setFixedHeight(48);
+    info->setGeometry(0, 624, 560, 48);
     info->setText(ArchiveWindow::readyHint);
     const std::vector<archiveform::CommandGroup> navigation = {
         {{"cmdPrimo", "Primo", ":/archive/primo.svg", 52},

@@ -80,6 +80,8 @@ DocumentDialog::DocumentDialog(DocumentDialogConfig config, QWidget *parent)
     titleFont.setPointSize(16);
     titleFont.setBold(true);
     title->setFont(titleFont);
+    // A title wider than the panel of a small dialog goes on to a second line.
+    title->setWordWrap(true);
     auto *explanation = new QLabel(m_config.explanation, panel);
     explanation->setObjectName(QStringLiteral("imgSpiegazione"));
     explanation->setWordWrap(true);

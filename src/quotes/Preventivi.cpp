@@ -546,6 +546,8 @@ QWidget *TfrmPreventivi::buildFooter(QWidget *parent)
     QFont infoFont = info->font();
     infoFont.setPointSize(9);
     info->setFont(infoFont);
+    // The longer hints take the bar's two lines.
+    info->setWordWrap(true);
     row->addWidget(info);
     auto *noteCaption = caption(bar, QStringLiteral("NOTE:"));
     noteCaption->setStyleSheet(QStringLiteral("font-weight: bold;"));

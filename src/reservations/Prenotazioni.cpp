@@ -45,6 +45,13 @@ const QStringList enterChain = {
     "txtSegnalazioni", "txtIntolleranze", "txtPreferenze", "txtTavoli",    "txtCameriere",
     "txtNote",         "txtOreRic",       "txtMinutiRic",  "txtTotale",    "txtGiornoRit"};
 
+// The widths of the drop-down lists, each its longest value and its arrow: the date box, the time
+// box and the state list of the first section then fit side by side in the card, and no label
+// lies over an arrow.
+constexpr int twoDigitListWidth = 56;
+constexpr int monthListWidth = 126;
+constexpr int stateListWidth = 166;
+
 QFrame *section(QWidget *parent, const QString &name)
 {
     auto *frame = new QFrame(parent);
@@ -280,10 +287,11 @@ QWidget *TfrmPrenotazioni::buildDateSection(QWidget *parent)
         box(s, QStringLiteral("grpDataRit"), QStringLiteral(" Prenotazione per giorno: "));
     auto *dateRow = new QHBoxLayout(date);
     dateRow->addWidget(archiveform::caption(date, QStringLiteral("Giorno:")));
-    dateRow->addWidget(
-        pickList(date, QStringLiteral("GiornoRit"), twoDigitValues(1, 31), true, 64));
+    dateRow->addWidget(pickList(date, QStringLiteral("GiornoRit"), twoDigitValues(1, 31), true,
+                                twoDigitListWidth));
     dateRow->addWidget(archiveform::caption(date, QStringLiteral("Mese:")));
-    dateRow->addWidget(pickList(date, QStringLiteral("MeseRit"), monthNames(), true, 140));
+    dateRow->addWidget(
+        pickList(date, QStringLiteral("MeseRit"), monthNames(), true, monthListWidth));
     m_form->setParent(date);
     QLabel *year = m_form->hidden(QStringLiteral("AnnoRit"));
     year->show();
@@ -298,15 +306,16 @@ QWidget *TfrmPrenotazioni::buildDateSection(QWidget *parent)
     QGroupBox *time = box(s, QStringLiteral("grpOraRit"), QStringLiteral(" Ora arrivo: "));
     auto *timeRow = new QHBoxLayout(time);
     timeRow->addWidget(archiveform::caption(time, QStringLiteral("Ore:")));
-    timeRow->addWidget(pickList(time, QStringLiteral("OreRit"), twoDigitValues(0, 23), true, 64));
-    timeRow->addWidget(archiveform::caption(time, QStringLiteral("Minuti:")));
     timeRow->addWidget(
-        pickList(time, QStringLiteral("MinutiRit"), twoDigitValues(0, 59), true, 64));
+        pickList(time, QStringLiteral("OreRit"), twoDigitValues(0, 23), true, twoDigitListWidth));
+    timeRow->addWidget(archiveform::caption(time, QStringLiteral("Minuti:")));
+    timeRow->addWidget(pickList(time, QStringLiteral("MinutiRit"), twoDigitValues(0, 59), true,
+                                twoDigitListWidth));
     m_hintClearers << time;
 
     auto *stateColumn = new QVBoxLayout;
     stateColumn->addWidget(archiveform::caption(s, QStringLiteral("Stato prenotazione:")));
-    stateColumn->addWidget(pickList(s, QStringLiteral("Stato"), states(), false, 190));
+    stateColumn->addWidget(pickList(s, QStringLiteral("Stato"), states(), false, stateListWidth));
 
     auto *row = new QHBoxLayout(s);
     row->setContentsMargins(8, 4, 8, 6);
@@ -394,9 +403,11 @@ QWidget *TfrmPrenotazioni::buildServiceSection(QWidget *parent)
     QGroupBox *end = box(s, QStringLiteral("grpOraRic"), QStringLiteral(" Ora fine pasto: "));
     auto *endRow = new QHBoxLayout(end);
     endRow->addWidget(archiveform::caption(end, QStringLiteral("Ore:")));
-    endRow->addWidget(pickList(end, QStringLiteral("OreRic"), twoDigitValues(0, 23), true, 64));
+    endRow->addWidget(
+        pickList(end, QStringLiteral("OreRic"), twoDigitValues(0, 23), true, twoDigitListWidth));
     endRow->addWidget(archiveform::caption(end, QStringLiteral("Minuti:")));
-    endRow->addWidget(pickList(end, QStringLiteral("MinutiRic"), twoDigitValues(0, 59), true, 64));
+    endRow->addWidget(
+        pickList(end, QStringLiteral("MinutiRic"), twoDigitValues(0, 59), true, twoDigitListWidth));
     m_hintClearers << end;
     grid->addWidget(end, 1, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(archiveform::caption(s, QStringLiteral("Totale pagato: €")), 1, 2,

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
@@ -153,6 +154,7 @@ private slots:
     void emailConfirmation();
     void closingReturnsToTheLauncherAndStartsAgain();
     void hints();
+    void listsOpenWithTheMouse();
     void helpAndLauncherTile();
     void unreadableRecordIsShownAndKept();
 };
@@ -545,6 +547,42 @@ void TestReservationWindow::hints()
     }
     QTest::mouseMove(child(f.window, "shpSezione02"), QPoint(3, 3));
     QVERIFY(info->text().isEmpty());
+}
+
+// A click on a list's arrow, sent to the window as the mouse sends it, opens the list, and a click
+// on a month chooses it: nothing lies over the arrows (the year beside the month once did).
+void TestReservationWindow::listsOpenWithTheMouse()
+{
+    Fixture f;
+    f.open();
+    f.window->setWindowState(Qt::WindowNoState);
+    f.window->resize(1100, 760);
+    QTest::qWait(20);
+    for (const char *name :
+         {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit", "txtStato", "txtOreRic"}) {
+        auto *list = child<QComboBox>(f.window, QLatin1StringView(name));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxArrow, list);
+        QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {},
+                          list->mapTo(f.window, arrow.center()));
+        QTRY_VERIFY2(list->view()->isVisible(), name);
+        if (QLatin1StringView(name) == QLatin1String("txtMeseRit")) {
+            // An open list takes no release for a double-click interval, as for the user.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QAbstractItemView *view = list->view();
+            const QModelIndex march = view->model()->index(2, 0);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(march).center());
+            QTRY_VERIFY(!view->isVisible());
+            QCOMPARE(f.text("txtMeseRit"), QStringLiteral("Marzo"));
+        } else {
+            list->hidePopup();
+        }
+    }
 }
 
 void TestReservationWindow::helpAndLauncherTile()
