@@ -3,7 +3,7 @@
 // lies behind it.
 #include "WindowCatalogue.h"
 
-#include "shell/Picture.h"
+#include "core/Picture.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>

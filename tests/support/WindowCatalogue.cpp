@@ -16,6 +16,13 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
+#include "core/Clock.h"
+#include "core/FileChooser.h"
+#include "core/Guida.h"
+#include "core/HelpTopics.h"
+#include "core/Messages.h"
+#include "core/ProgramFolder.h"
+#include "core/WindowSet.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ExpFornitori.h"
 #include "customers/Fornitori.h"
@@ -59,19 +66,13 @@
 #include "reservations/Prenotazioni.h"
 #include "reservations/ReservationRecord.h"
 #include "reservations/TrovaPrenotazioni.h"
+#include "shell/AppWindows.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Clock.h"
-#include "shell/FileChooser.h"
-#include "shell/Guida.h"
-#include "shell/HelpTopics.h"
 #include "shell/Info.h"
-#include "shell/Messages.h"
 #include "shell/Password.h"
-#include "shell/ProgramFolder.h"
 #include "shell/Splash.h"
 #include "shell/StartUp.h"
-#include "shell/WindowSet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -449,7 +450,10 @@ QList<Entry> entries()
         dialog(QStringLiteral("TfrmInfo"),
                [] { return new TfrmInfo(brisvola::window(QStringLiteral("TfrmAvvio"))); }),
         dialog(QStringLiteral("TfrmSplash"),
-               [] { return new TfrmSplash(brisvola::window(QStringLiteral("TfrmAvvio"))); }),
+               [] {
+                   return new TfrmSplash(TfrmAvvio::webSite(),
+                                         brisvola::window(QStringLiteral("TfrmAvvio")));
+               }),
         dialog(QStringLiteral("TfrmGuida"),
                [] {
                    auto *d = new TfrmGuida(brisvola::window(QStringLiteral("TfrmAvvio")));
@@ -731,7 +735,7 @@ Fixture::Fixture()
     storeCustomer();
     storeQuote();
     storeReservations();
-    backup::backupNow();
+    backup::backupNow(backup::CopyKind::Automatic);
     brisvola::registerAppWindows();
 }
 
