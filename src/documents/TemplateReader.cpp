@@ -71,6 +71,29 @@ std::optional<ReportObject> objectFromJson(const QJsonObject &json, bool unitsBy
     if (!kind)
         return refuse(QStringLiteral("tipo"), "type");
     object.kind = *kind;
+    const auto hAlign = named<HAlign>(
+        json, "align",
+        {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
+        HAlign::Left);
+    if (!hAlign)
+        return refuse(QStringLiteral("allineamento"), "align");
+    object.hAlign = *hAlign;
+    const auto vAlign = named<VAlign>(
+        json, "valign",
+        {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}},
+        VAlign::Top);
+    if (!vAlign)
+        return refuse(QStringLiteral("allineamento verticale"), "valign");
+    object.vAlign = *vAlign;
+    const auto mode = named<PictureMode>(json, "mode",
+                                         {{"fit", PictureMode::Fit},
+                                          {"center", PictureMode::Center},
+                                          {"stretch", PictureMode::Stretch}},
+                                         PictureMode::Fit);
+    if (!mode)
+        return refuse(QStringLiteral("modo dell'immagine"), "mode");
+    object.pictureMode = *mode;
+
     bool units = unitsByDefault;
     if (json.contains(QLatin1String("unit")))
         units = json.value(QLatin1String("unit")).toString() == QLatin1String("units");
@@ -86,21 +109,9 @@ std::optional<ReportObject> objectFromJson(const QJsonObject &json, bool unitsBy
     object.italic = json.value(QLatin1String("italic")).toBool();
     object.color = colorValue(json.value(QLatin1String("color")), object.color);
     object.fill = colorValue(json.value(QLatin1String("fill")), QColor());
-    const QString align = json.value(QLatin1String("align")).toString();
-    object.hAlign = align == QLatin1String("center")  ? HAlign::Center
-                    : align == QLatin1String("right") ? HAlign::Right
-                                                      : HAlign::Left;
-    const QString valign = json.value(QLatin1String("valign")).toString();
-    object.vAlign = valign == QLatin1String("center")   ? VAlign::Center
-                    : valign == QLatin1String("bottom") ? VAlign::Bottom
-                                                        : VAlign::Top;
     object.wordWrap = json.value(QLatin1String("wordWrap")).toBool();
     object.lineSpacing = length("lineSpacing");
     object.padding = length("padding");
-    const QString mode = json.value(QLatin1String("mode")).toString();
-    object.pictureMode = mode == QLatin1String("center")    ? PictureMode::Center
-                         : mode == QLatin1String("stretch") ? PictureMode::Stretch
-                                                            : PictureMode::Fit;
     const QString picture = json.value(QLatin1String("picture")).toString();
     if (picture.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QFile file(picture);

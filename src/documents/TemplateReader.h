@@ -5,8 +5,9 @@
 #include <optional>
 
 // The template reader: a page template written as JSON (a file, or a resource of
-// resources/templates/) becomes the template structure. A template that names an object type or a
-// band kind the engine does not know is refused whole, with the reason.
+// resources/templates/) becomes the template structure. A template that names anything the engine
+// does not know (an object type, band kind, alignment or picture mode) is refused whole, with the
+// reason, rather than shown differently from what it asks for.
 //
 // Template format (JSON):
 //   { "name": "...", "orientation": "portrait" | "landscape", "unit": "mm" | "units",
