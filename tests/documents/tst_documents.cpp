@@ -10,7 +10,9 @@
 #include "documents/ReportOutput.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -72,6 +74,9 @@ private slots:
     void listReportSplitsAcrossPages_data();
     void listReportSplitsAcrossPages();
     void templateAndFilling();
+    void badTemplatesAreRefused_data();
+    void badTemplatesAreRefused();
+    void everyTemplateLoads();
     void bandsThatCannotSplitMoveWhole();
     void outputGoesThroughOneService();
     void textCutAtItsBox();
@@ -149,18 +154,79 @@ void TestDocuments::templateAndFilling()
     QCOMPARE(report.object(QStringLiteral("a"))->rect, QRectF(25.4, 0, 25.4, 12.7));
     QCOMPARE(report.object(QStringLiteral("b"))->rect, QRectF(25.4, 0, 10, 5));
 
-    const QList<QByteArray> broken = {
-        "{ not json",
-        singleObject(R"({"name":"x","type":"ellipse"})"),
-        singleObject(R"({"name":"x","type":"picture","picture":":/none.png"})"),
-        R"({"bands":[{"name":"b","kind":"sideways"}]})",
-    };
-    for (const QByteArray &json : broken) {
-        QVERIFY2(!report.loadFromJson(json), json.constData());
-        QVERIFY(!report.errorString().isEmpty());
-    }
     QVERIFY(!report.load(QStringLiteral(":/templates/nessuno.json")));
     QVERIFY(report.errorString().contains(QLatin1String("nessuno.json")));
+}
+
+void TestDocuments::badTemplatesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+    // The reason of a text that is no JSON is Qt's own.
+    QJsonParseError parse;
+    QJsonDocument::fromJson("{ not json", &parse);
+    QTest::newRow("not JSON") << QByteArray("{ not json")
+                              << "Modello di stampa non valido: " + parse.errorString();
+    QTest::newRow("unknown type") << singleObject(R"({"name":"x","type":"ellipse"})")
+                                  << R"(Modello di stampa non valido: oggetto "x": tipo "ellipse")"
+                                     R"( sconosciuto)";
+    QTest::newRow("no type") << singleObject(R"({"name":"x","width":10})")
+                             << R"(Modello di stampa non valido: oggetto "x": tipo "" sconosciuto)";
+    QTest::newRow("unreadable picture")
+        << singleObject(R"({"name":"x","type":"picture","picture":":/none.png"})")
+        << R"(Modello di stampa non valido: oggetto "x": immagine ":/none.png" illeggibile)";
+    QTest::newRow("unknown band kind")
+        << QByteArray(R"({"bands":[{"name":"b","kind":"sideways"}]})")
+        << R"(Modello di stampa non valido: banda "b" di tipo "sideways")";
+    QTest::newRow("unknown align")
+        << singleObject(R"({"name":"x","type":"text","align":"middle"})")
+        << R"(Modello di stampa non valido: oggetto "x": allineamento "middle" sconosciuto)";
+    QTest::newRow("align in capitals")
+        << singleObject(R"({"name":"x","type":"text","align":"Center"})")
+        << R"(Modello di stampa non valido: oggetto "x": allineamento "Center" sconosciuto)";
+    QTest::newRow("align not a name")
+        << singleObject(R"({"name":"x","type":"text","align":2})")
+        << R"(Modello di stampa non valido: oggetto "x": allineamento "2" sconosciuto)";
+    QTest::newRow("unknown valign")
+        << singleObject(R"({"name":"x","type":"text","valign":"middle"})")
+        << R"(Modello di stampa non valido: oggetto "x": allineamento verticale "middle")"
+           R"( sconosciuto)";
+    QTest::newRow("empty valign")
+        << singleObject(R"({"name":"x","type":"text","valign":""})")
+        << R"(Modello di stampa non valido: oggetto "x": allineamento verticale "" sconosciuto)";
+    QTest::newRow("unknown mode")
+        << singleObject(R"({"name":"x","type":"picture","mode":"zoom"})")
+        << R"(Modello di stampa non valido: oggetto "x": modo dell'immagine "zoom" sconosciuto)";
+    QTest::newRow("unknown valign in a band")
+        << QByteArray(R"({"bands":[{"name":"b","kind":"master","height":10,"objects":[
+               {"name":"y","type":"text","valign":"centre"}]}]})")
+        << R"(Modello di stampa non valido: oggetto "y": allineamento verticale "centre")"
+           R"( sconosciuto)";
+}
+
+void TestDocuments::badTemplatesAreRefused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    Report report;
+    QVERIFY(report.load(listTemplate));
+    QVERIFY(!report.loadFromJson(json));
+    QCOMPARE(report.errorString(), error);
+    // Nothing of the refused template, nor of the one before, is left to print.
+    QVERIFY(report.bands().isEmpty());
+}
+
+void TestDocuments::everyTemplateLoads()
+{
+    const QStringList names =
+        QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("*.json")}, QDir::Files);
+    QCOMPARE(names.size(), 7);
+    for (const QString &name : names) {
+        Report report;
+        QVERIFY2(report.load(QStringLiteral(":/templates/") + name),
+                 qPrintable(name + QStringLiteral(": ") + report.errorString()));
+        QVERIFY2(!report.bands().isEmpty(), qPrintable(name));
+    }
 }
 
 void TestDocuments::bandsThatCannotSplitMoveWhole()
