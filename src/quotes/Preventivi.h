@@ -21,8 +21,8 @@ class QToolButton;
 // The quote window: one quote of the chosen year at a time, with the issuer, customer and
 // heading blocks, 30 priced lines on six pages, the totals, the note and the pending flag. The
 // shared archive-window behaviour (navigation, save, hints, Enter chain, focus highlight) is
-// configured here; the window adds the numbering of new quotes, the totals and the issuer data
-// kept in "Numerazione.ini".
+// configured here, the session's rules (numbering, checks, Duplicate) from quotes::sessionConfig;
+// the window adds the totals and the issuer data kept in "Numerazione.ini".
 class TfrmPreventivi : public archiveform::GradientBackground
 {
     Q_OBJECT
