@@ -6,8 +6,6 @@
 #include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
-#include "archive/RecordFile.h"
-#include "archive/YearArchive.h"
 #include "core/Clock.h"
 #include "core/Help.h"
 #include "core/Messages.h"
@@ -21,13 +19,13 @@
 #include "quotes/QuoteChecks.h"
 #include "quotes/QuoteCommands.h"
 #include "quotes/QuoteRecord.h"
+#include "quotes/QuoteSession.h"
 #include "quotes/QuoteSettings.h"
 #include "quotes/QuoteTotals.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,17 +64,6 @@ QString nn(int line)
 const char *const issuerBlock[] = {"txtDitta",        "txtViaDitta",  "txtCapDitta",
                                    "txtCittaDitta",   "txtProvDitta", "txtIvaDitta",
                                    "txtCodFiscDitta", "txtLibero01",  "txtLibero02"};
-
-// What New leaves on screen: the issuer block, the terms, the bank, the IBAN, the VAT rate.
-QStringList keptByNew()
-{
-    QStringList fields;
-    for (const char *n : issuerBlock)
-        fields << QLatin1StringView(n).mid(3);
-    fields << QStringLiteral("Pagamento") << QStringLiteral("Banca") << QStringLiteral("Iban")
-           << QStringLiteral("PercIva");
-    return fields;
-}
 
 void makeUpperCase(QLineEdit *e)
 {
@@ -578,66 +565,23 @@ void TfrmPreventivi::configureArchive()
     m_archive->bindField("Saldo", memAlimentazione);
     m_archive->bindField("TotaleTavoli", memTarga);
 
-    ArchiveSession::Config &config = m_archive->config();
-    config.keptByNew = keptByNew();
-    // The flags are written "Sì" or "No"; on loading, a text that is neither leaves the check
-    // box as it was.
-    for (int line = 1; line <= quotes::lineCount; ++line)
-        config.flagFields << quotes::lineField("Es", line);
-    config.flagFields << QStringLiteral("InSospeso");
-    config.flagOnShow = ArchiveSession::FlagOnShow::KeepUnlessYesOrNo;
-    // New proposes the quote's number: the year's record count plus the numbering start.
-    config.prepareNew = [this] {
-        takeNumbering(lblFile->text());
-        return true;
-    };
-    config.newValues = [this]() -> std::optional<QHash<QString, QString>> {
-        const auto number = quotes::proposedNumber({lblInizio->text(), lblSolare->text()},
-                                                   m_countForNew, brisvola::today());
-        if (!number)
-            return std::nullopt;
-        return QHash<QString, QString>{
-            {QStringLiteral("NumFatt"), *number},
-            {QStringLiteral("Data"), brisvola::dateText(brisvola::today())}};
-    };
-    config.checks = {
-        ArchiveSession::required(
-            QStringLiteral("Cliente"), QStringLiteral("txtCliente"),
-            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                           "ragione sociale del cliente.")),
-        ArchiveSession::required(
-            QStringLiteral("NumFatt"), QStringLiteral("txtNumFatt"),
-            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del "
-                           "preventivo.")),
-        ArchiveSession::required(QStringLiteral("Data"), QStringLiteral("txtData"),
-                                 QStringLiteral("Attenzione: per salvare la scheda è "
-                                                "necessario indicare la data del preventivo.")),
-        {QStringLiteral("txtData"),
-         [](const ArchiveSession &s) {
-             return brisvola::parseDate(s.text(QStringLiteral("Data"))).isValid();
-         },
-         QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer "
-                        "poter salvare la scheda è necessario indicare una "
-                        "data valida nel formato gg/mm/anno.")},
-    };
-    // Duplicate: a copy numbered as New numbers it, dated today, not pending, its totals worked
-    // out again; from an earlier year, in the current year's archive if the user wants it.
-    config.duplicateValues = [this] { return duplicateValues(); };
-    m_archive->hooks.duplicate = [this] {
-        if (!m_copyYear.isEmpty())
-            openYear(m_copyYear);
-        cmdCalcolaClick();
-    };
-    config.firstControl = QStringLiteral("txtCliente");
+    m_archive->config() = quotes::sessionConfig({
+        .archivePath = [this] { return lblFile->text(); },
+        .askYesNo = [this](const QString &question) { return brisvola::askYesNo(this, question); },
+        .openYear = [this](const QString &year) { openYear(year); },
+        .numberingRead =
+            [this](const quotes::NumberingSettings &settings) {
+                lblInizio->setText(settings.start);
+                lblSolare->setText(settings.yearSuffix);
+            },
+    });
+    // The copy's totals are worked out again.
+    m_archive->hooks.duplicate = [this] { cmdCalcolaClick(); };
     m_archive->hooks.beforeSave = [this] { cmdCalcolaClick(); };
     m_archive->hooks.clear = [this] {
         showPage(1);
         m_provCliente->setCurrentIndex(-1);
     };
-    m_archive->setFailureMessage(ArchiveWindow::Command::New, MessageKind::Error);
-    m_archive->setFailureMessage(ArchiveWindow::Command::Duplicate, MessageKind::Error);
-    m_archive->setFailureMessage(ArchiveWindow::Command::Save, MessageKind::Warning);
-    m_archive->setFailureMessage(ArchiveWindow::Command::First, MessageKind::Warning);
 
     QStringList chain = {
         "txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
@@ -838,37 +782,6 @@ void TfrmPreventivi::openYear(const QString &year)
 {
     lblFile->setText(quotes::quoteArchivePath(year));
     setWindowTitle(QStringLiteral(" Brisvola - Emissione preventivi anno ") + year);
-}
-
-void TfrmPreventivi::takeNumbering(const QString &archive)
-{
-    const quotes::NumberingSettings settings = quotes::readNumbering(quotes::settingsPath());
-    lblInizio->setText(settings.start);
-    lblSolare->setText(settings.yearSuffix);
-    // An archive not made yet holds no quote; counting it does not create it.
-    m_countForNew =
-        QFileInfo::exists(archive) ? RecordFile(archive, quotes::quoteLayout()).count() : 0;
-}
-
-std::optional<QHash<QString, QString>> TfrmPreventivi::duplicateValues()
-{
-    m_copyYear.clear();
-    const QString open = yeararchive::yearOf(lblFile->text(), quotes::quoteArchiveSuffix);
-    const QString current = QString::number(brisvola::today().year());
-    const bool toCurrent =
-        !open.isEmpty() && open.toInt() < current.toInt() &&
-        brisvola::askYesNo(this, QStringLiteral("Il preventivo corrente appartiene all'archivio "
-                                                "dell'anno %1.\r\n\r\nSi vuole inserire la "
-                                                "copia nell'archivio dell'anno %2?")
-                                     .arg(open, current));
-    takeNumbering(toCurrent ? quotes::quoteArchivePath(current) : lblFile->text());
-    std::optional<QHash<QString, QString>> values = m_archive->config().newValues();
-    if (!values)
-        return std::nullopt;
-    values->insert(QStringLiteral("InSospeso"), ArchiveSession::flagText(false));
-    if (toCurrent)
-        m_copyYear = current;
-    return values;
 }
 
 void TfrmPreventivi::loadIssuerData()

@@ -2,12 +2,10 @@
 
 #include "archive/ArchiveForm.h"
 
-#include <QHash>
 #include <QString>
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class ArchiveWindow;
 class FormBuilder;
@@ -23,8 +21,8 @@ class QToolButton;
 // The quote window: one quote of the chosen year at a time, with the issuer, customer and
 // heading blocks, 30 priced lines on six pages, the totals, the note and the pending flag. The
 // shared archive-window behaviour (navigation, save, hints, Enter chain, focus highlight) is
-// configured here; the window adds the numbering of new quotes, the totals and the issuer data
-// kept in "Numerazione.ini".
+// configured here, the session's rules (numbering, checks, Duplicate) from quotes::sessionConfig;
+// the window adds the totals and the issuer data kept in "Numerazione.ini".
 class TfrmPreventivi : public archiveform::GradientBackground
 {
     Q_OBJECT
@@ -95,9 +93,6 @@ private:
     static void styleAmount(QLabel *amount, int width);
     QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon);
 
-    // Reads the numbering settings and counts the quotes of the archive that takes the new one.
-    void takeNumbering(const QString &archive);
-    std::optional<QHash<QString, QString>> duplicateValues();
     void clearTotals();
     void openEventDetails();
     void openNumbering();
@@ -106,8 +101,6 @@ private:
 
     ArchiveWindow *m_archive = nullptr;
     std::unique_ptr<FormBuilder> m_form;
-    qint64 m_countForNew = 0; // the year's record count, taken by New before it clears
-    QString m_copyYear;       // the year whose archive takes a duplicate, when not the open one
     std::array<LineControls, 30> m_lines;
     std::array<QFrame *, 6> m_pages{};
     QStackedLayout *m_pageStack = nullptr;

@@ -37,6 +37,28 @@ QStringList attachmentFields()
             QStringLiteral("Desc01"), QStringLiteral("Desc02"), QStringLiteral("Desc03")};
 }
 
+ArchiveSession::Config sessionConfig()
+{
+    ArchiveSession::Config config;
+    config.archivePath = [] { return archivePath(); };
+    config.defaults = {{QStringLiteral("Prezzo"), QStringLiteral("0,00")}};
+    config.trimOnWrite = false;
+    config.checks = {
+        ArchiveSession::required(QStringLiteral("Nome"), QStringLiteral("txtNome"),
+                                 nameRequiredMessage),
+        ArchiveSession::required(QStringLiteral("Portata"), QStringLiteral("txtPortata"),
+                                 courseRequiredMessage),
+        ArchiveSession::required(QStringLiteral("Descrizione"), QStringLiteral("txtDescrizione"),
+                                 descriptionRequiredMessage),
+    };
+    config.firstControl = QStringLiteral("txtNome");
+    config.flagFields = {QStringLiteral("Segnalata")};
+    config.attachmentFields = attachmentFields();
+    config.failures[ArchiveSession::Command::Save] = {brisvola::MessageKind::Plain,
+                                                      brisvola::MessageButtons::Ok};
+    return config;
+}
+
 QString archivePath()
 {
     return brisvola::programFile(QStringLiteral("Ricettario.pro"));

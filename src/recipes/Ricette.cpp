@@ -29,14 +29,6 @@ const QString TfrmRicette::photoStoreFailedMessage = QStringLiteral(
     "Attenzione: non è stato possibile salvare la foto della ricetta.\r\n\r\nAccertarsi di "
     "possedere i privilegi di scrittura nella cartella di installazione del programma e che il "
     "disco non sia pieno.");
-const QString TfrmRicette::nameRequiredMessage = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare il nome della ricetta.");
-const QString TfrmRicette::courseRequiredMessage =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la portata.");
-const QString TfrmRicette::descriptionRequiredMessage =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione da "
-                   "inserire nel menu.");
-
 namespace {
 
 const QSize photoSize(366, 274);
@@ -234,20 +226,7 @@ void TfrmRicette::buildFields(QWidget *panel)
 
 void TfrmRicette::configureArchive()
 {
-    ArchiveSession::Config &config = m_archive->config();
-    config.defaults = {{QStringLiteral("Prezzo"), QStringLiteral("0,00")}};
-    config.trimOnWrite = false;
-    config.checks = {
-        ArchiveSession::required(QStringLiteral("Nome"), QStringLiteral("txtNome"),
-                                 nameRequiredMessage),
-        ArchiveSession::required(QStringLiteral("Portata"), QStringLiteral("txtPortata"),
-                                 courseRequiredMessage),
-        ArchiveSession::required(QStringLiteral("Descrizione"), QStringLiteral("txtDescrizione"),
-                                 descriptionRequiredMessage),
-    };
-    config.firstControl = QStringLiteral("txtNome");
-    config.flagFields = {QStringLiteral("Segnalata")};
-    config.attachmentFields = recipes::attachmentFields();
+    m_archive->config() = recipes::sessionConfig();
     m_archive->addEnterChain({"txtNome", "txtPortata"});
     m_archive->addEnterChain(
         {"txtNazionalita", "txtDifficolta", "txtVino", "txtTempo", "txtCalorie", "txtIngredienti"});
@@ -255,8 +234,6 @@ void TfrmRicette::configureArchive()
     m_archive->addEnterChain({"txtPrezzo", "txtFonte", "txtServizio", "txtNote", "txtNome"});
     m_archive->setFocusParking(QStringLiteral("btnFocus"));
     m_archive->setHighlight(ArchiveWindow::Highlight::Restyle);
-    m_archive->setFailureMessage(ArchiveWindow::Command::Save, brisvola::MessageKind::Plain,
-                                 brisvola::MessageButtons::Ok);
 
     const std::pair<const char *, const char *> hints[] = {
         {"cmdWord", "Esporta la scheda corrente in un documento in formato RTF."},

@@ -29,11 +29,8 @@ public:
     void setPhoto(const QImage &photo);
     bool photoIsPlaceholder() const;
 
-    static const QString nameRequiredMessage;
     static const QString photoSaveFailedMessage;
     static const QString photoStoreFailedMessage;
-    static const QString courseRequiredMessage;
-    static const QString descriptionRequiredMessage;
 
     // The handlers of the photo buttons and the picker (also reached by tests).
     void btnCaricaFotoClick();

@@ -1,18 +1,48 @@
 #include "FolderSupport.h"
 
+#include "archive/ArchiveSession.h"
 #include "archive/NumberText.h"
 #include "archive/RecordFile.h"
 #include "archive/YearArchive.h"
 #include "core/Clock.h"
 #include "core/IniFile.h"
 #include "quotes/QuoteRecord.h"
+#include "quotes/QuoteSession.h"
 #include "quotes/QuoteSettings.h"
 #include "quotes/QuoteTotals.h"
 
 #include <QFile>
 #include <QtTest>
 
+using brisvola::MessageButtons;
+using brisvola::MessageKind;
 using namespace quotes;
+
+// The texts the user reads, as documented.
+namespace texts {
+const QString customerRequired =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
+                   "sociale del cliente.");
+const QString numberRequired = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
+const QString dateRequired = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
+const QString dateInvalid =
+    QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                   "necessario indicare una data valida nel formato gg/mm/anno.");
+const QString archiveFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
+    "i privilegi di scrittura nella cartella di installazione del programma.");
+const QString duplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                   "Al termine premere Salva per inserire la scheda in archivio.");
+const QString inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString updated =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString fromEarlierYear =
+    QStringLiteral("Il preventivo corrente appartiene all'archivio dell'anno 2024.\r\n\r\n"
+                   "Si vuole inserire la copia nell'archivio dell'anno 2026?");
+} // namespace texts
 
 namespace {
 
@@ -48,6 +78,74 @@ void writeIni(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+const QByteArray startAt100 = "[Numerazione Preventivi]\r\nInizio=100\r\n";
+
+// The quote session over a year's archive in a program folder of its own, today 10/12/2026. The
+// window's part is played here: the questions are answered with `answer`, and a move to another
+// year changes the archive.
+struct Session
+{
+    TempProgramFolder folder;
+    QString path;
+    bool answer = false;
+    QStringList questions;
+    QStringList opened;
+    QList<NumberingSettings> numberingRead;
+    FakeScreen screen{quoteLayout()};
+    ArchiveSession session{
+        quoteLayout(),
+        sessionConfig({
+            .archivePath = [this] { return path; },
+            .askYesNo =
+                [this](const QString &question) {
+                    questions << question;
+                    return answer;
+                },
+            .openYear =
+                [this](const QString &year) {
+                    opened << year;
+                    path = quoteArchivePath(year);
+                },
+            .numberingRead =
+                [this](const NumberingSettings &settings) { numberingRead << settings; },
+        }),
+        screen};
+
+    explicit Session(const QString &year) : path(folder.file(year + QStringLiteral(".pre")))
+    {
+        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 30)));
+    }
+    ~Session() { brisvola::setNow(QDateTime()); }
+
+    // A quote of the open year for the customer, pending, line 2 exempt.
+    static Record quote(const QString &customer, const QString &number)
+    {
+        Record r(quoteLayout());
+        r.setText("Cliente", customer);
+        r.setText("NumFatt", number);
+        r.setText("Data", QStringLiteral("03/05/2024"));
+        r.setText("Ditta", QStringLiteral("Trattoria Da Gino"));
+        r.setText("Pagamento", QStringLiteral("Bonifico"));
+        r.setText("Note", QStringLiteral("Tavolo degli sposi"));
+        r.setText("InSospeso", QStringLiteral("Sì"));
+        for (int line = 1; line <= lineCount; ++line)
+            r.setText(lineField("Es", line).toLatin1().constData(),
+                      line == 2 ? QStringLiteral("Sì") : QStringLiteral("No"));
+        return r;
+    }
+    // Fills an archive with `count` quotes.
+    static void fill(const QString &archive, int count)
+    {
+        RecordFile file(archive, quoteLayout());
+        for (int i = 1; i <= count; ++i)
+            file.append(quote(QStringLiteral("Cliente %1").arg(i), QString::number(i)));
+    }
+    qint64 stored(const QString &archive) const
+    {
+        return QFile::exists(archive) ? RecordFile(archive, quoteLayout()).count() : -1;
+    }
+};
+
 } // namespace
 
 class TestQuoteRules : public QObject
@@ -72,6 +170,13 @@ private slots:
     void startNormalisation_data();
     void startNormalisation();
     void issuerDataRoundTrip();
+    void saveChecksInOrder_data();
+    void saveChecksInOrder();
+    void newProposesNumberAndDate_data();
+    void newProposesNumberAndDate();
+    void duplicateInTheOpenYear();
+    void duplicateFromAnEarlierYear_data();
+    void duplicateFromAnEarlierYear();
 };
 
 void TestQuoteRules::layoutMatchesTheFileFormat_data()
@@ -472,6 +577,204 @@ void TestQuoteRules::issuerDataRoundTrip()
     TempProgramFolder readOnly;
     QVERIFY(QDir().mkpath(readOnly.file(QStringLiteral("Numerazione.ini"))));
     QVERIFY(!writeIssuerData(settingsPath(), values));
+}
+
+void TestQuoteRules::saveChecksInOrder_data()
+{
+    QTest::addColumn<QStringList>("emptied");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("all missing: the customer first")
+        << QStringList{"Cliente", "NumFatt", "Data"} << "" << texts::customerRequired
+        << "txtCliente";
+    QTest::newRow("number and date missing: the number")
+        << QStringList{"NumFatt", "Data"} << "" << texts::numberRequired << "txtNumFatt";
+    QTest::newRow("date missing") << QStringList{"Data"} << "" << texts::dateRequired << "txtData";
+    QTest::newRow("31 April") << QStringList{} << "31/04/2026" << texts::dateInvalid << "txtData";
+    QTest::newRow("another format")
+        << QStringList{} << "2026-04-10" << texts::dateInvalid << "txtData";
+}
+
+void TestQuoteRules::saveChecksInOrder()
+{
+    QFETCH(QStringList, emptied);
+    QFETCH(QString, date);
+    QFETCH(QString, message);
+    QFETCH(QString, control);
+    Session s(QStringLiteral("2026"));
+    s.session.show(Session::quote(QStringLiteral("Rossi"), QStringLiteral("7")), 1);
+    s.screen.position.clear();
+    s.screen.set("Data", date);
+    // Blanks count as empty.
+    for (const QString &field : emptied)
+        s.screen.set(field, QStringLiteral("  "));
+    QVERIFY(!s.session.save());
+    QCOMPARE(s.screen.messages.size(), 1);
+    QCOMPARE(s.screen.messages[0].text, message);
+    QCOMPARE(s.screen.messages[0].kind, MessageKind::Warning);
+    QCOMPARE(s.screen.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(s.screen.focused, QStringList{control});
+    QVERIFY(!QFile::exists(s.path));
+}
+
+void TestQuoteRules::newProposesNumberAndDate_data()
+{
+    QTest::addColumn<QByteArray>("ini"); // empty: no settings file
+    QTest::addColumn<int>("holds");      // -1: the year's archive not made yet
+    QTest::addColumn<QString>("number"); // empty: New refused
+    QTest::newRow("no settings, no archive") << QByteArray() << -1 << "1";
+    QTest::newRow("start 100, two quotes") << startAt100 << 2 << "102";
+    QTest::newRow("with the year")
+        << QByteArray(startAt100 + "Indicazione Anno Solare=S\xec\r\n") << 2 << "102/2026";
+    QTest::newRow("start not a number")
+        << QByteArray("[Numerazione Preventivi]\r\nInizio=12a\r\n") << 2 << "";
+}
+
+void TestQuoteRules::newProposesNumberAndDate()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, holds);
+    QFETCH(QString, number);
+    Session s(QStringLiteral("2026"));
+    if (!ini.isEmpty())
+        writeIni(settingsPath(), ini);
+    if (holds >= 0)
+        Session::fill(s.path, holds);
+    s.session.show(Session::quote(QStringLiteral("Rossi"), QStringLiteral("7")), 1);
+    const QStringList kept = {"Ditta",    "ViaDitta",     "CapDitta", "CittaDitta", "ProvDitta",
+                              "IvaDitta", "CodFiscDitta", "Libero01", "Libero02",   "Pagamento",
+                              "Banca",    "Iban",         "PercIva"};
+    for (const QString &field : kept)
+        s.screen.set(field, field + QStringLiteral(" di prima"));
+
+    s.session.newCard();
+    QCOMPARE(s.numberingRead.size(), 1);
+    // The issuer block, terms, bank, IBAN and VAT rate stay; the quote part empties.
+    for (const QString &field : kept)
+        QCOMPARE(s.screen.get(field), field + QStringLiteral(" di prima"));
+    QCOMPARE(s.screen.get("Cliente"), QString());
+    QCOMPARE(s.screen.get("Note"), QString());
+    QCOMPARE(s.screen.get("InSospeso"), QStringLiteral("No"));
+    QCOMPARE(s.screen.get("Es02"), QStringLiteral("No"));
+    QCOMPARE(s.screen.position, QString());
+    // Counting the quotes does not make the archive.
+    QCOMPARE(s.stored(s.path), qint64(holds));
+    if (number.isEmpty()) {
+        QCOMPARE(s.screen.messages.size(), 1);
+        QCOMPARE(s.screen.messages[0].text, texts::archiveFailure);
+        QCOMPARE(s.screen.messages[0].kind, MessageKind::Error);
+        QCOMPARE(s.screen.get("NumFatt"), QString());
+        QCOMPARE(s.screen.get("Data"), QString());
+        return;
+    }
+    QVERIFY(s.screen.messages.isEmpty());
+    QCOMPARE(s.screen.get("NumFatt"), number);
+    QCOMPARE(s.screen.get("Data"), QStringLiteral("10/12/2026"));
+    QCOMPARE(s.screen.focused, QStringList{"txtCliente"});
+}
+
+void TestQuoteRules::duplicateInTheOpenYear()
+{
+    Session s(QStringLiteral("2026"));
+    writeIni(settingsPath(), startAt100);
+    Session::fill(s.path, 2);
+    QVERIFY(s.session.showPosition(2));
+    s.session.duplicate();
+    QVERIFY(s.questions.isEmpty());
+    QVERIFY(s.opened.isEmpty());
+    QCOMPARE(s.screen.messages.size(), 1);
+    QCOMPARE(s.screen.messages[0].text, texts::duplicated);
+    QCOMPARE(s.screen.get("NumFatt"), QStringLiteral("102"));
+    QCOMPARE(s.screen.get("Data"), QStringLiteral("10/12/2026"));
+    QCOMPARE(s.screen.get("InSospeso"), QStringLiteral("No"));
+    // The rest is the original's, the exempt line's flag too.
+    QCOMPARE(s.screen.get("Cliente"), QStringLiteral("Cliente 2"));
+    QCOMPARE(s.screen.get("Es02"), QStringLiteral("Sì"));
+    QCOMPARE(s.screen.position, QString());
+    QCOMPARE(s.screen.focused, QStringList{"txtCliente"});
+
+    // The copy is appended, then saved again over itself, trimmed.
+    s.screen.set("Note", QStringLiteral("  Tavolo rotondo  "));
+    QVERIFY(s.session.save());
+    QCOMPARE(s.screen.position, QStringLiteral("3"));
+    QCOMPARE(s.screen.messages.last().text, texts::inserted);
+    s.screen.set("Cliente", QStringLiteral("Bianchi"));
+    QVERIFY(s.session.save());
+    QCOMPARE(s.screen.position, QStringLiteral("3"));
+    QCOMPARE(s.screen.messages.last().text, texts::updated);
+    RecordFile file(s.path, quoteLayout());
+    QCOMPARE(file.count(), 3);
+    const Record copy = file.read(3);
+    QCOMPARE(copy.text("Cliente"), QStringLiteral("Bianchi"));
+    QCOMPARE(copy.text("NumFatt"), QStringLiteral("102"));
+    QCOMPARE(copy.rawText(quoteLayout().field("Note")), QStringLiteral("Tavolo rotondo"));
+    QCOMPARE(copy.text("InSospeso"), QStringLiteral("No"));
+    QCOMPARE(file.read(2).text("Cliente"), QStringLiteral("Cliente 2"));
+}
+
+// A quote of 2024's archive (two quotes) duplicated on 10/12/2026.
+void TestQuoteRules::duplicateFromAnEarlierYear_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("thisYearHolds"); // -1: not made yet
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("number"); // empty: Duplicate refused
+    QTest::newRow("Yes, this year's archive holds one quote") << true << 1 << startAt100 << "101";
+    QTest::newRow("Yes, this year's archive not made yet") << true << -1 << startAt100 << "100";
+    QTest::newRow("No: into the open year") << false << 1 << startAt100 << "102";
+    QTest::newRow("Yes, but the start is not a number")
+        << true << 1 << QByteArray("[Numerazione Preventivi]\r\nInizio=x\r\n") << "";
+}
+
+void TestQuoteRules::duplicateFromAnEarlierYear()
+{
+    QFETCH(bool, yes);
+    QFETCH(int, thisYearHolds);
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, number);
+    Session s(QStringLiteral("2024"));
+    const QString openPath = s.path;
+    const QString thisYear = s.folder.file(QStringLiteral("2026.pre"));
+    writeIni(settingsPath(), ini);
+    Session::fill(openPath, 2);
+    if (thisYearHolds >= 0)
+        Session::fill(thisYear, thisYearHolds);
+    QVERIFY(s.session.showPosition(2));
+    s.answer = yes;
+
+    s.session.duplicate();
+    QCOMPARE(s.questions, QStringList{texts::fromEarlierYear});
+    if (number.isEmpty()) {
+        // Nothing changes, and the window stays on its year.
+        QCOMPARE(s.screen.messages.size(), 1);
+        QCOMPARE(s.screen.messages[0].text, texts::archiveFailure);
+        QCOMPARE(s.screen.messages[0].kind, MessageKind::Error);
+        QVERIFY(s.opened.isEmpty());
+        QCOMPARE(s.path, openPath);
+        QCOMPARE(s.screen.position, QStringLiteral("2"));
+        QCOMPARE(s.screen.get("NumFatt"), QStringLiteral("2"));
+        QCOMPARE(s.screen.get("InSospeso"), QStringLiteral("Sì"));
+        return;
+    }
+    QCOMPARE(s.screen.messages.size(), 1);
+    QCOMPARE(s.screen.messages[0].text, texts::duplicated);
+    QCOMPARE(s.opened, yes ? QStringList{"2026"} : QStringList{});
+    const QString target = yes ? thisYear : openPath;
+    QCOMPARE(s.path, target);
+    QCOMPARE(s.screen.get("NumFatt"), number);
+    QCOMPARE(s.screen.get("Data"), QStringLiteral("10/12/2026"));
+    QCOMPARE(s.screen.get("InSospeso"), QStringLiteral("No"));
+    QCOMPARE(s.screen.get("Cliente"), QStringLiteral("Cliente 2"));
+    // Nothing written yet, not even an empty archive.
+    QCOMPARE(s.stored(thisYear), qint64(thisYearHolds));
+
+    QVERIFY(s.session.save());
+    const qint64 before = yes ? qMax(thisYearHolds, 0) : 2;
+    QCOMPARE(s.screen.position, QString::number(before + 1));
+    QCOMPARE(s.stored(target), before + 1);
+    QCOMPARE(s.stored(yes ? openPath : thisYear), yes ? 2 : qint64(thisYearHolds));
+    QCOMPARE(RecordFile(target, quoteLayout()).read(before + 1).text("NumFatt"), number);
 }
 
 QTEST_GUILESS_MAIN(TestQuoteRules)

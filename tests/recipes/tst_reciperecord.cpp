@@ -1,3 +1,4 @@
+#include "archive/ArchiveSession.h"
 #include "archive/RecordFile.h"
 #include "recipes/RecipeRecord.h"
 
@@ -6,7 +7,58 @@
 #include <QFile>
 #include <QTest>
 
+using brisvola::MessageButtons;
+using brisvola::MessageKind;
 using recipes::recipeLayout;
+
+// The texts the user reads, as documented.
+namespace texts {
+const QString nameRequired = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare il nome della ricetta.");
+const QString courseRequired =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la portata.");
+const QString descriptionRequired = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare la descrizione da inserire nel menu.");
+const QString inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString updated =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString duplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                   "Al termine premere Salva per inserire la scheda in archivio.");
+const QString refused = QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
+                                       "soltanto dopo che questa è stata inserita in archivio.");
+const QString archiveFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
+    "i privilegi di scrittura nella cartella di installazione del programma.");
+} // namespace texts
+
+namespace {
+
+// The recipe session in a program folder of its own, a card that can be saved on screen.
+struct Session
+{
+    TempProgramFolder folder;
+    FakeScreen screen{recipeLayout()};
+    ArchiveSession session{recipeLayout(), recipes::sessionConfig(), screen};
+
+    Session()
+    {
+        session.clear();
+        screen.set("Nome", QStringLiteral("Risotto alla milanese"));
+        screen.set("Portata", QStringLiteral("Primi piatti"));
+        screen.set("Descrizione", QStringLiteral("Risotto allo zafferano"));
+    }
+    QList<Record> stored() const
+    {
+        RecordFile file(recipes::archivePath(), recipeLayout());
+        QList<Record> records;
+        for (qint64 p = 1; p <= file.count(); ++p)
+            records << file.read(p);
+        return records;
+    }
+};
+
+} // namespace
 
 class TestRecipeRecord : public QObject
 {
@@ -18,6 +70,12 @@ private slots:
     void corruptArchiveOpens();
     void price_data();
     void price();
+    void saveChecksInOrder_data();
+    void saveChecksInOrder();
+    void newCardDefaults();
+    void saveAppendsThenOverwritesAsTyped();
+    void duplicateEmptiesTheAttachmentsOnly();
+    void saveFailureIsPlainWithOk();
 };
 
 void TestRecipeRecord::layoutOffsets()
@@ -143,6 +201,125 @@ void TestRecipeRecord::price()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QCOMPARE(recipes::normalisePrice(typed), shown);
+}
+
+void TestRecipeRecord::saveChecksInOrder_data()
+{
+    QTest::addColumn<QStringList>("emptied");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("all three missing: the name first")
+        << QStringList{"Nome", "Portata", "Descrizione"} << texts::nameRequired << "txtNome";
+    QTest::newRow("course and description missing: the course")
+        << QStringList{"Portata", "Descrizione"} << texts::courseRequired << "txtPortata";
+    QTest::newRow("description missing")
+        << QStringList{"Descrizione"} << texts::descriptionRequired << "txtDescrizione";
+}
+
+void TestRecipeRecord::saveChecksInOrder()
+{
+    QFETCH(QStringList, emptied);
+    QFETCH(QString, message);
+    QFETCH(QString, control);
+    Session s;
+    // Blanks count as empty.
+    for (const QString &field : emptied)
+        s.screen.set(field, QStringLiteral("   "));
+    QVERIFY(!s.session.save());
+    QCOMPARE(s.screen.messages.size(), 1);
+    QCOMPARE(s.screen.messages[0].text, message);
+    QCOMPARE(s.screen.messages[0].kind, MessageKind::Warning);
+    QCOMPARE(s.screen.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(s.screen.focused, QStringList{control});
+    QVERIFY(!QFile::exists(recipes::archivePath()));
+}
+
+void TestRecipeRecord::newCardDefaults()
+{
+    Session s;
+    const RecordLayout &l = recipeLayout();
+    for (int i = 0; i < l.fieldCount(); ++i)
+        s.screen.values[i] = QStringLiteral("x");
+    s.screen.position = QStringLiteral("4");
+    s.session.newCard();
+    // Nothing is kept: the price gets "0,00", the flag "No", every other field empties.
+    for (int i = 0; i < l.fieldCount(); ++i) {
+        const QString name = QLatin1StringView(l.name(i));
+        const QString expected = name == QStringLiteral("Prezzo")      ? QStringLiteral("0,00")
+                                 : name == QStringLiteral("Segnalata") ? QStringLiteral("No")
+                                                                       : QString();
+        QVERIFY2(s.screen.values.value(i) == expected, qPrintable(name));
+    }
+    QCOMPARE(s.screen.position, QString());
+    QCOMPARE(s.screen.focused, QStringList{"txtNome"});
+    QVERIFY(s.screen.messages.isEmpty());
+}
+
+void TestRecipeRecord::saveAppendsThenOverwritesAsTyped()
+{
+    Session s;
+    s.screen.set("Nome", QStringLiteral("  Risotto  "));
+    s.screen.set("Segnalata", QStringLiteral("Sì"));
+    QVERIFY(s.session.save());
+    QCOMPARE(s.screen.position, QStringLiteral("1"));
+    QCOMPARE(s.screen.messages.last().text, texts::inserted);
+    QCOMPARE(s.screen.messages.last().kind, MessageKind::Information);
+
+    s.screen.set("Note", QStringLiteral("per quattro"));
+    QVERIFY(s.session.save());
+    QCOMPARE(s.screen.position, QStringLiteral("1"));
+    QCOMPARE(s.screen.messages.last().text, texts::updated);
+    const QList<Record> records = s.stored();
+    QCOMPARE(records.size(), 1);
+    // Stored as typed: the spaces stay.
+    QCOMPARE(records[0].rawText(recipeLayout().field("Nome")), QStringLiteral("  Risotto  "));
+    QCOMPARE(records[0].text("Note"), QStringLiteral("per quattro"));
+    QCOMPARE(records[0].text("Segnalata"), QStringLiteral("Sì"));
+}
+
+void TestRecipeRecord::duplicateEmptiesTheAttachmentsOnly()
+{
+    Session s;
+    s.session.duplicate();
+    QCOMPARE(s.screen.messages.size(), 1);
+    QCOMPARE(s.screen.messages[0].text, texts::refused);
+
+    s.screen.set("Segnalata", QStringLiteral("Sì"));
+    s.screen.set("Prezzo", QStringLiteral("12,50"));
+    for (const char *field : {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"})
+        s.screen.set(field, QStringLiteral("scheda.pdf"));
+    QVERIFY(s.session.save());
+    s.screen.messages.clear();
+    s.screen.focused.clear();
+    s.session.duplicate();
+    for (const char *field : {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"})
+        QVERIFY2(s.screen.get(field).isEmpty(), field);
+    QCOMPARE(s.screen.get("Nome"), QStringLiteral("Risotto alla milanese"));
+    QCOMPARE(s.screen.get("Prezzo"), QStringLiteral("12,50"));
+    QCOMPARE(s.screen.get("Segnalata"), QStringLiteral("Sì"));
+    QCOMPARE(s.screen.position, QString());
+    QCOMPARE(s.screen.focused, QStringList{"txtNome"});
+    QCOMPARE(s.screen.messages.size(), 1);
+    QCOMPARE(s.screen.messages[0].text, texts::duplicated);
+
+    QVERIFY(s.session.save());
+    QCOMPARE(s.screen.position, QStringLiteral("2"));
+    QCOMPARE(s.stored().size(), 2);
+}
+
+void TestRecipeRecord::saveFailureIsPlainWithOk()
+{
+    Session s;
+    ReadOnlyPath readOnly(s.folder.path());
+    if (readOnly.writable())
+        QSKIP("the program folder cannot be made read-only here");
+    QVERIFY(!s.session.save());
+    QCOMPARE(s.screen.messages.size(), 1);
+    QCOMPARE(s.screen.messages[0].text, texts::archiveFailure);
+    QCOMPARE(s.screen.messages[0].kind, MessageKind::Plain);
+    QCOMPARE(s.screen.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(s.screen.get("Nome"), QStringLiteral("Risotto alla milanese"));
+    QCOMPARE(s.screen.position, QString());
 }
 
 QTEST_MAIN(TestRecipeRecord)

@@ -30,38 +30,12 @@ const QString validDate =
 
 namespace {
 
-// A screen without widgets: every field has a control.
-struct FakeScreen : ArchiveSession::Screen
-{
-    struct Shown
-    {
-        MessageKind kind;
-        QString text;
-        MessageButtons buttons;
-    };
-    QHash<int, QString> values;
-    QString position;
-    QList<Shown> messages;
-    QStringList focused;
-
-    bool hasControl(int) const override { return true; }
-    QString text(int field) const override { return values.value(field); }
-    void setText(int field, const QString &text) override { values[field] = text; }
-    QString positionText() const override { return position; }
-    void setPositionText(const QString &text) override { position = text; }
-    void message(MessageKind kind, const QString &text, MessageButtons buttons) override
-    {
-        messages.append({kind, text, buttons});
-    }
-    void focus(const QString &control) override { focused << control; }
-};
-
 // The reservation session over a year archive in a temporary folder, a valid card on screen.
 struct Fixture
 {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("2024.tav"));
-    FakeScreen screen;
+    FakeScreen screen{reservationLayout()};
     ArchiveSession session{reservationLayout(), sessionConfig([this] { return path; }), screen};
 
     Fixture()

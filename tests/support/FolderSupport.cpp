@@ -112,3 +112,21 @@ QByteArray FolderSnapshot::changes() const
             changes << QStringLiteral("added ") + it.key();
     return changes.join(QStringLiteral("; ")).toUtf8();
 }
+
+int FakeScreen::index(const QString &field) const
+{
+    const int i = m_layout->indexOf(QLatin1StringView(field.toLatin1()));
+    if (i < 0)
+        qFatal("FakeScreen: no field %s in the layout", qPrintable(field));
+    return i;
+}
+
+void FakeScreen::set(const QString &field, const QString &text)
+{
+    values[index(field)] = text;
+}
+
+QString FakeScreen::get(const QString &field) const
+{
+    return values.value(index(field));
+}

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "archive/ArchiveSession.h"
+#include "archive/RecordLayout.h"
+
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
@@ -69,4 +74,44 @@ private:
     static QMap<QString, QByteArray> files(const QString &folder);
     QString m_folder;
     QMap<QString, QByteArray> m_files;
+};
+
+// The screen of an archive session without a window: every field has a control; the messages and
+// the controls given the focus are kept in order. set() and get() name a field of the layout (a
+// name the layout lacks fails the test run).
+class FakeScreen : public ArchiveSession::Screen
+{
+public:
+    struct Shown
+    {
+        brisvola::MessageKind kind;
+        QString text;
+        brisvola::MessageButtons buttons;
+    };
+
+    explicit FakeScreen(const RecordLayout &layout) : m_layout(&layout) {}
+
+    QHash<int, QString> values;
+    QString position;
+    QList<Shown> messages;
+    QStringList focused;
+
+    void set(const QString &field, const QString &text);
+    QString get(const QString &field) const;
+
+    bool hasControl(int) const override { return true; }
+    QString text(int field) const override { return values.value(field); }
+    void setText(int field, const QString &text) override { values[field] = text; }
+    QString positionText() const override { return position; }
+    void setPositionText(const QString &text) override { position = text; }
+    void message(brisvola::MessageKind kind, const QString &text,
+                 brisvola::MessageButtons buttons) override
+    {
+        messages.append({kind, text, buttons});
+    }
+    void focus(const QString &control) override { focused << control; }
+
+private:
+    int index(const QString &field) const;
+    const RecordLayout *m_layout;
 };
