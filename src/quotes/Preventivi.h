@@ -99,6 +99,8 @@ private:
     void takeNumbering(const QString &archive);
     std::optional<QHash<QString, QString>> duplicateValues();
     void clearTotals();
+    // The customer find over the quote; the customer chosen fills the customer block.
+    void importCustomer();
     void openEventDetails();
     void openNumbering();
     void openLogo();

@@ -5,6 +5,7 @@
 #include "archive/YearArchive.h"
 #include "core/Clock.h"
 #include "core/IniFile.h"
+#include "customers/CustomerRecord.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSettings.h"
 #include "quotes/QuoteTotals.h"
@@ -72,6 +73,7 @@ private slots:
     void startNormalisation_data();
     void startNormalisation();
     void issuerDataRoundTrip();
+    void customerBlock();
 };
 
 void TestQuoteRules::layoutMatchesTheFileFormat_data()
@@ -472,6 +474,28 @@ void TestQuoteRules::issuerDataRoundTrip()
     TempProgramFolder readOnly;
     QVERIFY(QDir().mkpath(readOnly.file(QStringLiteral("Numerazione.ini"))));
     QVERIFY(!writeIssuerData(settingsPath(), values));
+}
+
+void TestQuoteRules::customerBlock()
+{
+    Record r(customers::customerLayout());
+    r.setText("Ditta", QStringLiteral("Bianchi Anna"));
+    r.setText("IndirizzoRes", QStringLiteral("Via Roma 1"));
+    r.setText("CapRes", QStringLiteral("00100"));
+    r.setText("ComuneRes", QStringLiteral("Roma"));
+    r.setText("ProvRes", QStringLiteral("RM"));
+    r.setText("PartitaIva", QStringLiteral("01234567890"));
+    r.setText("CodFisc", QStringLiteral("BNCNNA80A41H501X"));
+    const QList<QPair<QString, QString>> expected = {{"txtCliente", "Bianchi Anna "},
+                                                     {"txtViaCliente", "Via Roma 1"},
+                                                     {"txtCapCliente", "00100"},
+                                                     {"txtCittaCliente", "Roma"},
+                                                     {"txtProvCliente", "RM"},
+                                                     {"txtIvaCliente", "01234567890"},
+                                                     {"txtCodFiscCliente", "BNCNNA80A41H501X"}};
+    QCOMPARE(quotes::customerBlock(r), expected);
+    r.setText("Titolare", QStringLiteral("Bianchi srl"));
+    QCOMPARE(quotes::customerBlock(r).first().second, QStringLiteral("Bianchi Anna Bianchi srl"));
 }
 
 QTEST_GUILESS_MAIN(TestQuoteRules)
