@@ -11,7 +11,6 @@
 #include "core/Messages.h"
 #include "core/ProgramFolder.h"
 #include "quotes/Preventivi.h"
-#include "quotes/QuoteCommands.h"
 #include "quotes/QuoteLists.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/Sospesi.h"
@@ -114,19 +113,17 @@ int main(int argc, char *argv[])
         // The find with no criterion lists the whole year: every line built, listed and sorted.
         int listed = 0;
         // The searches on a dialog already open: opening it is a user action of its own.
-        TfrmTrovaPreventivi findAllDialog(window.lblFile->text(), quotes::showOn(&window), &window);
+        TfrmTrovaPreventivi findAllDialog(window.lblFile->text(), &window);
         const double findAll = bestOf(9, [&] {
             findAllDialog.btnCercaClick();
             listed = findAllDialog.results()->list()->count();
         });
         // The dialog alone, without a search: what every find costs before reading.
-        const double dialogOnly = bestOf(9, [&] {
-            TfrmTrovaPreventivi find(window.lblFile->text(), quotes::showOn(&window), &window);
-        });
+        const double dialogOnly =
+            bestOf(9, [&] { TfrmTrovaPreventivi find(window.lblFile->text(), &window); });
         // A find by part of a date ("03/2024").
         int march = 0;
-        TfrmTrovaPreventivi findDateDialog(window.lblFile->text(), quotes::showOn(&window),
-                                           &window);
+        TfrmTrovaPreventivi findDateDialog(window.lblFile->text(), &window);
         findDateDialog.criterion(QStringLiteral("txtData"))->setText(QStringLiteral("03/2024"));
         const double findDate = bestOf(9, [&] {
             findDateDialog.btnCercaClick();
@@ -135,7 +132,7 @@ int main(int argc, char *argv[])
         // The pending list, filled when it shows.
         int pending = 0;
         const double pendingList = bestOf(9, [&] {
-            TfrmSospesi list(window.lblFile->text(), quotes::showOn(&window), &window);
+            TfrmSospesi list(window.lblFile->text(), &window);
             list.show();
             pending = list.results()->list()->count();
             list.close();

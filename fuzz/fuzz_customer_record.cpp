@@ -4,6 +4,7 @@
 
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
+#include "quotes/QuoteRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -13,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     recordharness::run(layout, views, data, size);
     QByteArray bytes = fuzzinput::bytes(data, size).left(layout.recordSize());
     bytes.append(QByteArray(layout.recordSize() - bytes.size(), '\0'));
-    (void)customers::quoteCustomer(Record(layout, bytes));
+    (void)quotes::customerBlock(Record(layout, bytes));
     return 0;
 }

@@ -192,6 +192,13 @@ private slots:
             QVERIFY2(allowedFolders().contains(folder), qPrintable(folder));
     }
 
+    void noUnitsIncludeEachOther()
+    {
+        const QStringList circles =
+            unitCircles(projectIncludes(QStringLiteral(BRISVOLA_SOURCE_DIR "/src")));
+        QVERIFY2(circles.isEmpty(), qPrintable(circles.join(QLatin1Char('\n'))));
+    }
+
     // The checks themselves, on a planted tree: an include up a layer, one across apps against
     // their direction, and two units that include each other are each found.
     void plantedFaultsAreFound()

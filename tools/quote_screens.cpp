@@ -73,19 +73,19 @@ int main(int argc, char *argv[])
 
     window.resize(1400, 900);
     shoot(&window, QStringLiteral("preventivi"));
-    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(window), &window);
+    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(*window.archive()), &window);
     shoot(&pdf, QStringLiteral("pdf"));
-    TfrmStampaPrev print(quotes::screenTexts(window), &window);
+    TfrmStampaPrev print(quotes::screenTexts(*window.archive()), &window);
     shoot(&print, QStringLiteral("stampa"));
     {
-        TfrmTrovaPreventivi find(window.lblFile->text(), quotes::showOn(&window), &window);
+        TfrmTrovaPreventivi find(window.lblFile->text(), &window);
         find.criterion(QStringLiteral("txtData"))->setText(QStringLiteral("03/2024"));
         shoot(&find, QStringLiteral("trova_criteri"));
         find.btnCercaClick();
         shoot(&find, QStringLiteral("trova_elenco"));
     }
     {
-        TfrmSospesi pending(window.lblFile->text(), quotes::showOn(&window), &window);
+        TfrmSospesi pending(window.lblFile->text(), &window);
         shoot(&pending, QStringLiteral("sospesi"));
     }
     {

@@ -211,21 +211,10 @@ std::optional<ChosenRecord> readChosen(const std::function<QString()> &archivePa
     }
 }
 
-void bringRecord(const RecordTarget &target, const std::function<QString()> &archivePath,
-                 const RecordLayout &layout, qint64 position)
-{
-    if (!target)
-        return;
-    if (const std::optional<ChosenRecord> chosen = readChosen(archivePath, layout, position))
-        target(chosen->record, chosen->position);
-}
-
 void FindDialog::choose(qint64 position)
 {
     // Any failure (no line selected, the archive unreadable) closes the dialog without a word.
     m_chosen = readChosen(m_config.archivePath, *m_config.layout, position);
-    if (const RecordTarget target = m_config.targets.value(m_memory->text()); target && m_chosen)
-        target(m_chosen->record, m_chosen->position);
     accept();
 }
 

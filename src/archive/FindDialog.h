@@ -5,7 +5,6 @@
 #include "archive/RecordLayout.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,9 +20,6 @@ namespace dialogparts {
 class EffCell;
 }
 
-// Where a chosen record goes: the window (or the slot of a window) that the dialog fills.
-using RecordTarget = std::function<void(const Record &record, qint64 position)>;
-
 // A record a dialog gives back: the record and its position (1-based) in the archive.
 struct ChosenRecord
 {
@@ -35,12 +31,6 @@ struct ChosenRecord
 // the archive cannot be read.
 std::optional<ChosenRecord> readChosen(const std::function<QString()> &archivePath,
                                        const RecordLayout &layout, qint64 position);
-
-// Reads the record at position and hands it to the target. Nothing happens, without a word, when
-// no line was chosen, there is no target or the archive cannot be read: the dialog that calls it
-// closes all the same.
-void bringRecord(const RecordTarget &target, const std::function<QString()> &archivePath,
-                 const RecordLayout &layout, qint64 position);
 
 // What makes a find dialog one archive's: every find dialog of the program is this one dialog,
 // configured.
@@ -57,15 +47,12 @@ struct FindConfig
     bool sorted = true; // alphabetical; false keeps file order
     QString countPrefix = QStringLiteral("Il presente riepilogo contiene ");
     QString countSuffix = QStringLiteral(" schede.");
-    // The targets by the keyword in lblMemory; with a keyword without a target the dialog only
-    // gives the record back (chosen()) for its opener to apply.
-    QHash<QString, RecordTarget> targets;
 };
 
 // The find dialog: the criteria page ("panAvvio"), then the results page ("panContainer") with the
 // lines of the records that satisfy every criterion in use. A double click reads the record of
-// the line clicked, hands it to the target named by lblMemory, keeps it as chosen() and closes
-// the dialog.
+// the line clicked, keeps it as chosen() and closes the dialog; the window that opened it applies
+// it. lblMemory holds the opener's keyword and decides nothing.
 class FindDialog : public QDialog
 {
     Q_OBJECT

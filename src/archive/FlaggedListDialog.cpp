@@ -64,7 +64,8 @@ void FlaggedListDialog::lstRecordsDblClick()
 
 void FlaggedListDialog::choose(qint64 position)
 {
-    bringRecord(m_config.target, m_config.archivePath, *m_config.layout, position);
+    // Any failure (no line selected, the archive unreadable) closes the dialog without a word.
+    m_chosen = readChosen(m_config.archivePath, *m_config.layout, position);
     accept();
 }
 

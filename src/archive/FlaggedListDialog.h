@@ -16,11 +16,10 @@ struct FlaggedConfig
     const char *flagField = nullptr; // listed when it holds "Sì"
     listline::Builder line;
     bool sorted = true;
-    RecordTarget target;
 };
 
 // The list of the records whose flag is "Sì", filled when the dialog shows; quick find, print,
-// and a double click that brings the record of the line clicked into its window.
+// and a double click that gives the record of the line clicked back (chosen()) and closes.
 class FlaggedListDialog : public QDialog
 {
     Q_OBJECT
@@ -29,6 +28,8 @@ public:
 
     const FlaggedConfig &config() const { return m_config; }
     RecordListPanel *results() const { return m_results; }
+    // The record of the line double-clicked; nothing when the dialog was closed without one.
+    const std::optional<ChosenRecord> &chosen() const { return m_chosen; }
 
 public slots:
     void lstRecordsDblClick();
@@ -46,4 +47,5 @@ private:
 
     FlaggedConfig m_config;
     RecordListPanel *m_results = nullptr;
+    std::optional<ChosenRecord> m_chosen;
 };

@@ -3,6 +3,7 @@
 #include "archive/ArchiveForm.h"
 #include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
+#include "calendar/RiepPrenotazioni.h"
 #include "core/Clock.h"
 #include "core/Help.h"
 #include "core/Messages.h"
@@ -240,6 +241,8 @@ void TfrmCalendarioServizi::closeEvent(QCloseEvent *event)
 {
     const QString shown = summaryWindow(lblMemory->text());
     QWidget *next = brisvola::window(shown.isEmpty() ? QStringLiteral("TfrmAvvio") : shown);
+    if (auto *summary = qobject_cast<ReservationSummaryWindow *>(next))
+        summary->setPeriod(archivePath(), fieldTexts());
     event->accept();
     if (next)
         brisvola::showInstead(next, this);

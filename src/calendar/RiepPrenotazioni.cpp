@@ -5,7 +5,6 @@
 #include "archive/DialogParts.h"
 #include "archive/ProgressDialog.h"
 #include "archive/RecordListPanel.h"
-#include "calendar/CalendarioServizi.h"
 #include "core/Guida.h"
 #include "core/HelpTopics.h"
 #include "core/Messages.h"
@@ -125,6 +124,13 @@ void ReservationSummaryWindow::showEvent(QShowEvent *event)
     build();
 }
 
+void ReservationSummaryWindow::setPeriod(const QString &archivePath,
+                                         const calendar::CalendarTexts &texts)
+{
+    m_archivePath = archivePath;
+    m_texts = texts;
+}
+
 void ReservationSummaryWindow::build()
 {
     m_list->resetQuickFind();
@@ -133,14 +139,13 @@ void ReservationSummaryWindow::build()
     titTipologia->setText(calendar::initialTitle(m_period));
     panInfo->clear();
 
-    auto *cal = brisvola::window<TfrmCalendarioServizi>(QStringLiteral("TfrmCalendarioServizi"));
-    if (!cal)
+    if (m_archivePath.isEmpty())
         return;
     calendar::Summary summary;
     try {
         ProgressDialog progress(this, ProgressDialog::reading);
-        summary = calendar::buildSummary(
-            cal->archivePath(), calendar::selectionFrom(m_period, cal->fieldTexts()), &progress);
+        summary = calendar::buildSummary(m_archivePath, calendar::selectionFrom(m_period, m_texts),
+                                         &progress);
     } catch (const ArchiveError &) {
         brisvola::plainMessage(this, brisvola::archiveAccessMessage);
         m_list->findEdit()->setFocus();

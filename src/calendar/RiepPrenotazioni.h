@@ -9,8 +9,9 @@ class QPushButton;
 class RecordListPanel;
 
 // The reservation summaries of the services calendar: one window, configured for today, a day,
-// a month or an interval. Every showing reads the period from the calendar window's fields and
-// rebuilds the list from the year's archive; closing empties the list (the launcher comes back).
+// a month or an interval. The calendar hands over the period (its archive and the texts of its
+// fields) before showing it; every showing rebuilds the list from that year's archive; closing
+// empties the list (the launcher comes back).
 class ReservationSummaryWindow : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
                              const QString &caption, QWidget *parent);
 
     calendar::Period period() const { return m_period; }
+    // The period of the next showings: the year's archive and the calendar's field texts, from
+    // which the summary takes its own row.
+    void setPeriod(const QString &archivePath, const calendar::CalendarTexts &texts);
     // The help text of the summaries; the monthly one speaks of lunch and dinner only.
     static QString helpText(calendar::Period period);
 
@@ -34,6 +38,8 @@ private:
     void imgGuidaClick();
 
     calendar::Period m_period;
+    QString m_archivePath; // empty until the calendar hands a period over
+    calendar::CalendarTexts m_texts;
     QWidget *panContainer;
     QLabel *titTipologia;
     QLabel *lblTotale;

@@ -71,18 +71,4 @@ const QList<spreadsheet::Column> &exportColumns()
     return columns;
 }
 
-QList<QPair<QString, QString>> quoteCustomer(const Record &customer)
-{
-    return {
-        {QStringLiteral("txtCliente"),
-         customer.text("Ditta") + QLatin1Char(' ') + customer.text("Titolare")},
-        {QStringLiteral("txtViaCliente"), customer.text("IndirizzoRes")},
-        {QStringLiteral("txtCapCliente"), customer.text("CapRes")},
-        {QStringLiteral("txtCittaCliente"), customer.text("ComuneRes")},
-        {QStringLiteral("txtProvCliente"), customer.text("ProvRes")},
-        {QStringLiteral("txtIvaCliente"), customer.text("PartitaIva")},
-        {QStringLiteral("txtCodFiscCliente"), customer.text("CodFisc")},
-    };
-}
-
 } // namespace customers

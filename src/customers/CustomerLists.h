@@ -20,9 +20,4 @@ const listline::Builder &recontactLine();
 // The 22 columns of "Clienti.xls" (the town column joins town and province).
 const QList<spreadsheet::Column> &exportColumns();
 
-// What a customer picked for a quote puts into the quote window: control name and value, for the
-// seven customer controls. The customer line is the name, one blank and the company (the blank
-// stays when there is no company).
-QList<QPair<QString, QString>> quoteCustomer(const Record &customer);
-
 } // namespace customers

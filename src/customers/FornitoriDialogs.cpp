@@ -1,4 +1,5 @@
 // The customer window's commands that open dialogs, the documents and the mail program.
+#include "archive/ArchiveWindow.h"
 #include "core/OpenURL.h"
 #include "customers/ExpFornitori.h"
 #include "customers/Fornitori.h"
@@ -33,12 +34,16 @@ void TfrmFornitori::cmdTrovaClick()
     TfrmTrovaFornitori find(this);
     find.lblMemory->setText(QStringLiteral("fornitori"));
     find.exec();
+    if (const std::optional<ChosenRecord> &chosen = find.chosen())
+        archive()->showRecord(chosen->record, chosen->position);
 }
 
 void TfrmFornitori::cmdRicontattaClick()
 {
     TfrmRicontattaFor list(this);
     list.exec();
+    if (const std::optional<ChosenRecord> &chosen = list.chosen())
+        archive()->showRecord(chosen->record, chosen->position);
 }
 
 void TfrmFornitori::cmdEsportaClick()

@@ -2,10 +2,9 @@
 
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
-#include "customers/TrovaFornitori.h"
 
 namespace {
-FlaggedConfig recontactList(QWidget *opener)
+FlaggedConfig recontactList()
 {
     FlaggedConfig c;
     c.className = QStringLiteral("TfrmRicontattaFor");
@@ -16,12 +15,10 @@ FlaggedConfig recontactList(QWidget *opener)
     c.archivePath = [] { return customers::archivePath(); };
     c.flagField = "Ricontatta";
     c.line = customers::recontactLine();
-    c.target = customers::recordTargets(opener).value(QStringLiteral("fornitori"));
     return c;
 }
 } // namespace
 
-TfrmRicontattaFor::TfrmRicontattaFor(QWidget *parent)
-    : FlaggedListDialog(recontactList(parent), parent)
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget *parent) : FlaggedListDialog(recontactList(), parent)
 {
 }

@@ -2,7 +2,6 @@
 
 #include "archive/ArchiveWindow.h"
 #include "archive/FormBuilder.h"
-#include "core/WindowSet.h"
 #include "menus/AnteprimaMenu.h"
 #include "menus/ExpMenu.h"
 #include "menus/MenuRecord.h"
@@ -18,7 +17,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QShowEvent>
 
 namespace {
@@ -271,20 +269,6 @@ void TfrmMenu::setDish(int slot, const MenuDish &dish)
     session.setText(QStringLiteral("Prezzo") + nn(slot), dish.price.trimmed());
 }
 
-RecordTarget TfrmMenu::target(QWidget *opener)
-{
-    const QPointer<QWidget> from(opener);
-    return [from](const Record &record, qint64 position) {
-        TfrmMenu *menu = nullptr;
-        for (QWidget *w = from; w && !menu; w = w->parentWidget())
-            menu = qobject_cast<TfrmMenu *>(w);
-        if (!menu)
-            menu = qobject_cast<TfrmMenu *>(brisvola::window(QStringLiteral("TfrmMenu")));
-        if (menu)
-            menu->archive()->showRecord(record, position);
-    };
-}
-
 void TfrmMenu::impPietanzaClick(int slot)
 {
     if (const std::optional<MenuDish> dish = TfrmTrovaRicette::findDish(this, slot))
@@ -296,6 +280,8 @@ void TfrmMenu::cmdTrovaClick()
     TfrmTrovaMenu find(this);
     find.lblMemory->setText(QStringLiteral("menu"));
     find.exec();
+    if (const std::optional<ChosenRecord> &chosen = find.chosen())
+        m_archive->showRecord(chosen->record, chosen->position);
 }
 
 void TfrmMenu::cmdAnteprimaClick()
@@ -320,4 +306,6 @@ void TfrmMenu::cmdSegnalatiClick()
 {
     TfrmMenuSegnalati flagged(this);
     flagged.exec();
+    if (const std::optional<ChosenRecord> &chosen = flagged.chosen())
+        m_archive->showRecord(chosen->record, chosen->position);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "archive/ArchiveForm.h"
-#include "archive/FindDialog.h"
 #include "menus/MenuPage.h"
 
 class ArchiveWindow;
@@ -24,10 +23,6 @@ public:
     // Puts a dish into slot 1..10: name, description and price, each emptied when empty; the
     // other slots, the position and the flag stay as they are.
     void setDish(int slot, const MenuDish &dish);
-
-    // Where a menu chosen in a find or flagged list goes: the menu window that opened the dialog
-    // (or one of the opener's ancestors), otherwise the program's menu window.
-    static RecordTarget target(QWidget *opener);
 
     // The buttons' handlers (also reached by tests).
     void impPietanzaClick(int slot);

@@ -1,11 +1,10 @@
 #include "menus/MenuSegnalati.h"
 
-#include "menus/Menu.h"
 #include "menus/MenuLists.h"
 #include "menus/MenuRecord.h"
 
 namespace {
-FlaggedConfig flaggedMenus(QWidget *opener)
+FlaggedConfig flaggedMenus()
 {
     FlaggedConfig c;
     c.className = QStringLiteral("TfrmMenuSegnalati");
@@ -16,12 +15,8 @@ FlaggedConfig flaggedMenus(QWidget *opener)
     c.archivePath = [] { return menus::archivePath(); };
     c.flagField = "Segnalato";
     c.line = menus::listLine();
-    c.target = TfrmMenu::target(opener);
     return c;
 }
 } // namespace
 
-TfrmMenuSegnalati::TfrmMenuSegnalati(QWidget *parent)
-    : FlaggedListDialog(flaggedMenus(parent), parent)
-{
-}
+TfrmMenuSegnalati::TfrmMenuSegnalati(QWidget *parent) : FlaggedListDialog(flaggedMenus(), parent) {}

@@ -1,11 +1,10 @@
 #include "menus/TrovaMenu.h"
 
-#include "menus/Menu.h"
 #include "menus/MenuLists.h"
 #include "menus/MenuRecord.h"
 
 namespace {
-FindConfig menuFind(QWidget *opener)
+FindConfig menuFind()
 {
     FindConfig c;
     c.className = QStringLiteral("TfrmTrovaMenu");
@@ -16,13 +15,12 @@ FindConfig menuFind(QWidget *opener)
     c.archivePath = [] { return menus::archivePath(); };
     c.criteria = TfrmTrovaMenu::criteria();
     c.line = menus::listLine();
-    c.targets = {{QStringLiteral("menu"), TfrmMenu::target(opener)}};
     return c;
 }
 } // namespace
 
 TfrmTrovaMenu::TfrmTrovaMenu(QWidget *parent)
-    : FindDialog(menuFind(parent), parent), lblMemory(memoryLabel())
+    : FindDialog(menuFind(), parent), lblMemory(memoryLabel())
 {
 }
 

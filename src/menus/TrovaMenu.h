@@ -3,8 +3,8 @@
 #include "archive/FindDialog.h"
 
 // The menu find: ten criteria (title, season, the names and descriptions of slots 1 to 3, each
-// looked for in its own slot, warnings, allergens), the menu lines sorted by title. Opened with
-// "menu" in lblMemory, a double click brings the menu into the menu window.
+// looked for in its own slot, warnings, allergens), the menu lines sorted by title. A double click
+// gives the menu back (chosen()) for the menu window, which opens it with "menu" in lblMemory.
 class TfrmTrovaMenu : public FindDialog
 {
     Q_OBJECT

@@ -104,13 +104,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent) : QDialog(parent)
         chain << e;
     brisvola::setEnterChain(chain);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnApplica, &QPushButton::clicked, this, [this] {
-        // Only the quote window takes the values back.
-        if (lblMemory->text() == QLatin1String("preventivi"))
-            accept();
-        else
-            reject();
-    });
+    connect(btnApplica, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QList<QLineEdit *> TfrmDatiVeicolo::edits() const

@@ -8,7 +8,8 @@ class QLineEdit;
 class QPushButton;
 
 // The event details of a quote: type, date, deposit, guests, balance, tables. The dialog takes
-// the values on opening and gives them back, trimmed, when the user applies them.
+// the values on opening and gives them back, trimmed, when the user applies them (the dialog is
+// then accepted); the window that opened it applies them.
 class TfrmDatiVeicolo : public QDialog
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     void setValues(const QStringList &values);
     QStringList values() const;
 
-    QLabel *lblMemory; // "preventivi" when opened by the quote window
+    QLabel *lblMemory; // "preventivi" when opened by the quote window; it decides nothing
     QLabel *lblIstruzioni;
     QLineEdit *txtVeicolo;          // "Tipo evento:"
     QLineEdit *txtMarca;            // "Data evento:"

@@ -668,13 +668,13 @@ void TfrmPreventivi::configureArchive()
             &QPushButton::clicked, this, &TfrmPreventivi::openEventDetails);
 
     // Find, the pending list, the documents, the export and the dish imports.
-    quotes::connectQuoteCommands(this);
+    quotes::connectQuoteCommands(this, m_archive, [this] { return lblFile->text(); });
     // The partita IVA and codice fiscale checks.
     quotes::connectQuoteChecks(this);
 
     // The customer import: the customer find, whose choice fills the customer controls.
     connect(archiveform::require<QToolButton>(this, QStringLiteral("impCliente")),
-            &QToolButton::clicked, this, [this] { TfrmTrovaFornitori::pickIntoQuote(this); });
+            &QToolButton::clicked, this, &TfrmPreventivi::importCustomer);
 }
 
 void TfrmPreventivi::connectInputRules()
@@ -809,6 +809,16 @@ void TfrmPreventivi::clearIssuer()
                                     QString());
     m_provDitta->setCurrentIndex(-1);
     archiveform::require<QLineEdit>(this, QStringLiteral("txtDitta"))->setFocus();
+}
+
+void TfrmPreventivi::importCustomer()
+{
+    TfrmTrovaFornitori find(this);
+    find.lblMemory->setText(QStringLiteral("preventivi"));
+    find.exec();
+    if (const std::optional<ChosenRecord> &chosen = find.chosen())
+        for (const auto &[control, value] : quotes::customerBlock(chosen->record))
+            ArchiveWindow::setFieldText(archiveform::require<QWidget>(this, control), value);
 }
 
 void TfrmPreventivi::openEventDetails()

@@ -94,6 +94,8 @@ private:
     QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon);
 
     void clearTotals();
+    // The customer find over the quote; the customer chosen fills the customer block.
+    void importCustomer();
     void openEventDetails();
     void openNumbering();
     void openLogo();

@@ -5,7 +5,6 @@
 #include "quotes/Crea_PDF_Prev.h"
 #include "quotes/ExpPreventivi.h"
 #include "quotes/ImportaMagazzino.h"
-#include "quotes/Preventivi.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/Sospesi.h"
 #include "quotes/StampaPrev.h"
@@ -19,13 +18,20 @@ namespace quotes {
 
 namespace {
 
-template <class Dialog, class... Values> void openModal(TfrmPreventivi *window, Values... values)
+template <class Dialog, class... Values> void openModal(QWidget *window, Values... values)
 {
     Dialog dialog(values..., window);
     dialog.exec();
 }
 
-void onClick(TfrmPreventivi *window, const QString &button, const std::function<void()> &open)
+// Brings the quote the dialog gave back, if any, onto the window.
+template <class Dialog> void showChosen(ArchiveWindow *archive, const Dialog &dialog)
+{
+    if (const std::optional<ChosenRecord> &chosen = dialog.chosen())
+        archive->showRecord(chosen->record, chosen->position);
+}
+
+void onClick(QWidget *window, const QString &button, const std::function<void()> &open)
 {
     if (auto *b = window->findChild<QAbstractButton *>(button)) {
         b->setEnabled(true);
@@ -35,25 +41,17 @@ void onClick(TfrmPreventivi *window, const QString &button, const std::function<
 
 } // namespace
 
-QuoteTexts screenTexts(const TfrmPreventivi &window)
+QuoteTexts screenTexts(const ArchiveWindow &archive)
 {
     QuoteTexts texts;
-    const ArchiveWindow *archive = window.archive();
     const RecordLayout &layout = quoteLayout();
     for (int i = 0; i < layout.fieldCount(); ++i)
-        if (const QWidget *control = archive->control(layout.name(i)))
+        if (const QWidget *control = archive.control(layout.name(i)))
             texts.insert(QLatin1StringView(layout.name(i)), ArchiveWindow::fieldText(control));
     return texts;
 }
 
-RecordTarget showOn(TfrmPreventivi *window)
-{
-    return [window](const Record &record, qint64 position) {
-        window->archive()->showRecord(record, position);
-    };
-}
-
-void applyDish(TfrmPreventivi &window, int line, const QuoteDish &dish)
+void applyDish(QWidget &window, int line, const QuoteDish &dish)
 {
     for (const auto &[column, text] :
          {std::pair{"Codice", &dish.course}, std::pair{"Desc", &dish.name},
@@ -65,24 +63,28 @@ void applyDish(TfrmPreventivi &window, int line, const QuoteDish &dish)
         }
 }
 
-void connectQuoteCommands(TfrmPreventivi *window)
+void connectQuoteCommands(QWidget *window, ArchiveWindow *archive,
+                          std::function<QString()> yearArchive)
 {
-    const auto archive = [window] { return window->lblFile->text(); };
-    onClick(window, QStringLiteral("cmdTrova"), [window, archive] {
-        TfrmTrovaPreventivi find(archive(), showOn(window), window);
+    onClick(window, QStringLiteral("cmdTrova"), [window, archive, yearArchive] {
+        TfrmTrovaPreventivi find(yearArchive(), window);
         find.memoryLabel()->setText(QStringLiteral("preventivi"));
         find.exec();
+        showChosen(archive, find);
     });
-    onClick(window, QStringLiteral("cmdSospese"),
-            [window, archive] { openModal<TfrmSospesi>(window, archive(), showOn(window)); });
+    onClick(window, QStringLiteral("cmdSospese"), [window, archive, yearArchive] {
+        TfrmSospesi pending(yearArchive(), window);
+        pending.exec();
+        showChosen(archive, pending);
+    });
     onClick(window, QStringLiteral("cmdAnteprima"),
-            [window] { openModal<TfrmAnteprimaPrev>(window, screenTexts(*window)); });
+            [window, archive] { openModal<TfrmAnteprimaPrev>(window, screenTexts(*archive)); });
     onClick(window, QStringLiteral("cmdStampa"),
-            [window] { openModal<TfrmStampaPrev>(window, screenTexts(*window)); });
+            [window, archive] { openModal<TfrmStampaPrev>(window, screenTexts(*archive)); });
     onClick(window, QStringLiteral("cmdPDF"),
-            [window] { openModal<TfrmCrea_PDF_Prev>(window, screenTexts(*window)); });
+            [window, archive] { openModal<TfrmCrea_PDF_Prev>(window, screenTexts(*archive)); });
     onClick(window, QStringLiteral("cmdEsporta"),
-            [window, archive] { openModal<TfrmExpPreventivi>(window, archive()); });
+            [window, yearArchive] { openModal<TfrmExpPreventivi>(window, yearArchive()); });
     for (int line = 1; line <= lineCount; ++line)
         onClick(window, QStringLiteral("impMag%1").arg(line, 2, 10, QLatin1Char('0')),
                 [window, line] {

@@ -69,4 +69,18 @@ QString quoteArchivePath(const QString &year)
     return yeararchive::archivePath(year, quoteArchiveSuffix);
 }
 
+QList<QPair<QString, QString>> customerBlock(const Record &customer)
+{
+    return {
+        {QStringLiteral("txtCliente"),
+         customer.text("Ditta") + QLatin1Char(' ') + customer.text("Titolare")},
+        {QStringLiteral("txtViaCliente"), customer.text("IndirizzoRes")},
+        {QStringLiteral("txtCapCliente"), customer.text("CapRes")},
+        {QStringLiteral("txtCittaCliente"), customer.text("ComuneRes")},
+        {QStringLiteral("txtProvCliente"), customer.text("ProvRes")},
+        {QStringLiteral("txtIvaCliente"), customer.text("PartitaIva")},
+        {QStringLiteral("txtCodFiscCliente"), customer.text("CodFisc")},
+    };
+}
+
 } // namespace quotes

@@ -2,6 +2,8 @@
 
 #include "archive/RecordLayout.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +29,10 @@ QString quoteArchivePath(const QString &year);
 // The flag texts of the record.
 inline const QString yes = QStringLiteral("Sì");
 inline const QString no = QStringLiteral("No");
+
+// What a customer picked for a quote puts into the quote's customer block: control name and
+// value, for the seven customer controls. The customer line is the name, one blank and the
+// company (the blank stays when there is no company).
+QList<QPair<QString, QString>> customerBlock(const Record &customer);
 
 } // namespace quotes

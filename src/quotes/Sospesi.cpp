@@ -5,7 +5,7 @@
 
 namespace {
 
-FlaggedConfig pendingQuotes(const QString &archivePath, RecordTarget showQuote)
+FlaggedConfig pendingQuotes(const QString &archivePath)
 {
     FlaggedConfig c;
     c.className = QStringLiteral("TfrmSospesi");
@@ -17,13 +17,12 @@ FlaggedConfig pendingQuotes(const QString &archivePath, RecordTarget showQuote)
     c.flagField = "InSospeso";
     c.line = quotes::quoteListLine();
     c.sorted = false; // the order of the file
-    c.target = std::move(showQuote);
     return c;
 }
 
 } // namespace
 
-TfrmSospesi::TfrmSospesi(const QString &archivePath, RecordTarget showQuote, QWidget *parent)
-    : FlaggedListDialog(pendingQuotes(archivePath, std::move(showQuote)), parent)
+TfrmSospesi::TfrmSospesi(const QString &archivePath, QWidget *parent)
+    : FlaggedListDialog(pendingQuotes(archivePath), parent)
 {
 }

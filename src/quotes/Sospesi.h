@@ -3,10 +3,10 @@
 #include "archive/FlaggedListDialog.h"
 
 // The pending quotes of the year's archive (archivePath, "In sospeso" ticked), in file order; a
-// double click hands the quote to showQuote, which brings it onto the quote window.
+// double click gives the quote back (chosen()) for the quote window to show.
 class TfrmSospesi : public FlaggedListDialog
 {
     Q_OBJECT
 public:
-    TfrmSospesi(const QString &archivePath, RecordTarget showQuote, QWidget *parent = nullptr);
+    explicit TfrmSospesi(const QString &archivePath, QWidget *parent = nullptr);
 };

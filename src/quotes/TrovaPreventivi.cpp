@@ -5,7 +5,7 @@
 
 namespace {
 
-FindConfig quoteFind(const QString &archivePath, RecordTarget showQuote)
+FindConfig quoteFind(const QString &archivePath)
 {
     FindConfig c;
     c.className = QStringLiteral("TfrmTrovaPreventivi");
@@ -29,14 +29,12 @@ FindConfig quoteFind(const QString &archivePath, RecordTarget showQuote)
     c.line = quotes::quoteListLine();
     c.sorted = true;
     c.countPrefix = QStringLiteral("Il presente elenco contiene ");
-    c.targets.insert(QStringLiteral("preventivi"), std::move(showQuote));
     return c;
 }
 
 } // namespace
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(const QString &archivePath, RecordTarget showQuote,
-                                         QWidget *parent)
-    : FindDialog(quoteFind(archivePath, std::move(showQuote)), parent)
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(const QString &archivePath, QWidget *parent)
+    : FindDialog(quoteFind(archivePath), parent)
 {
 }

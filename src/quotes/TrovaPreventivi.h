@@ -3,12 +3,11 @@
 #include "archive/FindDialog.h"
 
 // The quote find over the year's archive (archivePath): quotes matching every criterion typed,
-// sorted by their line; a double click hands the quote to showQuote (keyword "preventivi" in
-// lblMemory), which brings it onto the quote window.
+// sorted by their line; a double click gives the quote back (chosen()) for the quote window to
+// show.
 class TfrmTrovaPreventivi : public FindDialog
 {
     Q_OBJECT
 public:
-    TfrmTrovaPreventivi(const QString &archivePath, RecordTarget showQuote,
-                        QWidget *parent = nullptr);
+    explicit TfrmTrovaPreventivi(const QString &archivePath, QWidget *parent = nullptr);
 };

@@ -1,4 +1,5 @@
 // The recipe window's buttons that open the dialogs reading the archive or the card on screen.
+#include "archive/ArchiveWindow.h"
 #include "recipes/CreaRTF.h"
 #include "recipes/ExpRicette.h"
 #include "recipes/RecipeTargets.h"
@@ -29,6 +30,8 @@ void TfrmRicette::cmdTrovaClick()
     TfrmTrovaRicette find(this);
     find.lblMemory->setText(QStringLiteral("ricette"));
     find.exec();
+    if (const std::optional<ChosenRecord> &chosen = find.chosen())
+        archive()->showRecord(chosen->record, chosen->position);
 }
 
 void TfrmRicette::cmdStampaClick()
@@ -54,4 +57,6 @@ void TfrmRicette::cmdSegnalateClick()
 {
     TfrmRicetteSegnalate flagged(this);
     flagged.exec();
+    if (const std::optional<ChosenRecord> &chosen = flagged.chosen())
+        archive()->showRecord(chosen->record, chosen->position);
 }

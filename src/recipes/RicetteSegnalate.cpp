@@ -2,10 +2,9 @@
 
 #include "recipes/RecipeLists.h"
 #include "recipes/RecipeRecord.h"
-#include "recipes/RecipeTargets.h"
 
 namespace {
-FlaggedConfig flaggedRecipes(QWidget *opener)
+FlaggedConfig flaggedRecipes()
 {
     FlaggedConfig c;
     c.className = QStringLiteral("TfrmRicetteSegnalate");
@@ -16,12 +15,11 @@ FlaggedConfig flaggedRecipes(QWidget *opener)
     c.archivePath = [] { return recipes::archivePath(); };
     c.flagField = "Segnalata";
     c.line = recipes::listLine();
-    c.target = recipes::recordTargets(opener).value(QStringLiteral("ricette"));
     return c;
 }
 } // namespace
 
 TfrmRicetteSegnalate::TfrmRicetteSegnalate(QWidget *parent)
-    : FlaggedListDialog(flaggedRecipes(parent), parent)
+    : FlaggedListDialog(flaggedRecipes(), parent)
 {
 }

@@ -3,7 +3,7 @@
 #include "archive/FlaggedListDialog.h"
 
 // The flagged recipes: every recipe whose "Segnalata" is "Sì", sorted by name; a double click
-// brings the recipe into the recipe window.
+// gives the recipe back (chosen()) for the recipe window to show.
 class TfrmRicetteSegnalate : public FlaggedListDialog
 {
     Q_OBJECT

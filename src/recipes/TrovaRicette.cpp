@@ -2,12 +2,11 @@
 
 #include "recipes/RecipeLists.h"
 #include "recipes/RecipeRecord.h"
-#include "recipes/RecipeTargets.h"
 
 #include <QLabel>
 
 namespace {
-FindConfig recipeFind(QWidget *opener)
+FindConfig recipeFind()
 {
     FindConfig c;
     c.className = QStringLiteral("TfrmTrovaRicette");
@@ -18,13 +17,12 @@ FindConfig recipeFind(QWidget *opener)
     c.archivePath = [] { return recipes::archivePath(); };
     c.criteria = recipes::findCriteria();
     c.line = recipes::listLine();
-    c.targets = recipes::recordTargets(opener);
     return c;
 }
 } // namespace
 
 TfrmTrovaRicette::TfrmTrovaRicette(QWidget *parent)
-    : FindDialog(recipeFind(parent), parent), lblMemory(memoryLabel())
+    : FindDialog(recipeFind(), parent), lblMemory(memoryLabel())
 {
 }
 

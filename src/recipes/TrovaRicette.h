@@ -12,10 +12,9 @@ struct MenuDish
     QString price;
 };
 
-// The recipe find: ten criteria, the recipe lines sorted by name. Opened with "ricette" in
-// lblMemory it brings the recipe into the recipe window; opened with "menu_01" to "menu_10" (by
-// the menu window, for one dish slot) it gives the dish back (menuDish()) for the menu window to
-// put into that slot.
+// The recipe find: ten criteria, the recipe lines sorted by name. A double click gives the recipe
+// back (chosen()): the recipe window (with "ricette" in lblMemory) shows it; the menu window (with
+// "menu_01" to "menu_10", for one dish slot) takes its dish (menuDish()) into that slot.
 class TfrmTrovaRicette : public FindDialog
 {
     Q_OBJECT

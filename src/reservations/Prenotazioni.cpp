@@ -588,12 +588,11 @@ void TfrmPrenotazioni::cmdStampaClick()
 
 void TfrmPrenotazioni::cmdTrovaClick()
 {
-    TfrmTrovaPrenotazioni find(
-        lblFile->text(),
-        [this](const Record &record, qint64 position) { m_archive->showRecord(record, position); },
-        this);
+    TfrmTrovaPrenotazioni find(lblFile->text(), this);
     find.memoryLabel()->setText(QStringLiteral("prenotazioni"));
     find.exec();
+    if (const std::optional<ChosenRecord> &chosen = find.chosen())
+        m_archive->showRecord(chosen->record, chosen->position);
 }
 
 void TfrmPrenotazioni::cmdEsportaClick()

@@ -5,7 +5,7 @@
 
 namespace {
 
-FindConfig reservationFind(const QString &archivePath, RecordTarget showReservation)
+FindConfig reservationFind(const QString &archivePath)
 {
     FindConfig c;
     c.className = QStringLiteral("TfrmTrovaPrenotazioni");
@@ -31,14 +31,12 @@ FindConfig reservationFind(const QString &archivePath, RecordTarget showReservat
     c.line = reservations::reservationListLine();
     // The reservations stay in the order they were entered.
     c.sorted = false;
-    c.targets.insert(QStringLiteral("prenotazioni"), std::move(showReservation));
     return c;
 }
 
 } // namespace
 
-TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(const QString &archivePath,
-                                             RecordTarget showReservation, QWidget *parent)
-    : FindDialog(reservationFind(archivePath, std::move(showReservation)), parent)
+TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(const QString &archivePath, QWidget *parent)
+    : FindDialog(reservationFind(archivePath), parent)
 {
 }

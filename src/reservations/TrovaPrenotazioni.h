@@ -3,13 +3,11 @@
 #include "archive/FindDialog.h"
 
 // The reservation find over the open year's archive (archivePath): the reservations matching
-// every criterion typed, in the order of the file; a double click hands the reservation clicked
-// to showReservation (keyword "prenotazioni" in lblMemory), which brings it onto the reservation
-// window.
+// every criterion typed, in the order of the file; a double click gives the reservation clicked
+// back (chosen()) for the reservation window to show.
 class TfrmTrovaPrenotazioni : public FindDialog
 {
     Q_OBJECT
 public:
-    TfrmTrovaPrenotazioni(const QString &archivePath, RecordTarget showReservation,
-                          QWidget *parent = nullptr);
+    explicit TfrmTrovaPrenotazioni(const QString &archivePath, QWidget *parent = nullptr);
 };

@@ -44,7 +44,6 @@ struct Fixture
 {
     TempProgramFolder folder;
     QString path = folder.file(QStringLiteral("Prova.pro"));
-    QList<QPair<qint64, QString>> received; // what the targets got: position and name
 
     void add(const QString &nome, const QString &citta, bool flag)
     {
@@ -53,10 +52,6 @@ struct Fixture
         r.setText("Citta", citta);
         r.setText("Flag", flag ? QStringLiteral("Sì") : QStringLiteral("No"));
         RecordFile(path, layout).append(r);
-    }
-    RecordTarget target()
-    {
-        return [this](const Record &r, qint64 p) { received.append({p, r.text("Nome")}); };
     }
     listline::Builder line() const
     {
@@ -76,7 +71,6 @@ struct Fixture
                       {QStringLiteral("txtCitta"), QStringLiteral("Città:"), "Citta"},
                       {QStringLiteral("txtNote"), QStringLiteral("Note:"), "Nome", {}, true}};
         c.line = line();
-        c.targets = {{QStringLiteral("prove"), target()}};
         return c;
     }
     FlaggedConfig flagged()
@@ -89,8 +83,7 @@ struct Fixture
                 [this] { return path; },
                 "Flag",
                 line(),
-                true,
-                target()};
+                true};
     }
 };
 
@@ -103,8 +96,8 @@ private slots:
     void searchListsSortedLines();
     void criteriaPageKeysAndFocus();
     void quickFindThroughTheButtons();
-    void doubleClickBringsBackTheLineClicked();
-    void doubleClickWithoutTargetOrSelection();
+    void doubleClickGivesBackTheLineClicked();
+    void closedWithoutALine();
     void searchFailureStaysOnCriteria();
     void printsTheListInOrder();
     void flaggedListsOnlyFlagged();
@@ -222,64 +215,96 @@ void TestFindDialogs::quickFindThroughTheButtons()
     QCOMPARE(messages.shown.first().kind, brisvola::MessageKind::Plain);
 }
 
-void TestFindDialogs::doubleClickBringsBackTheLineClicked()
+namespace {
+// What a dialog gives back: position and name; nothing gives (0, "").
+QPair<qint64, QString> given(const std::optional<ChosenRecord> &chosen)
+{
+    return chosen ? QPair<qint64, QString>{chosen->position, chosen->record.text("Nome")}
+                  : QPair<qint64, QString>{};
+}
+} // namespace
+
+void TestFindDialogs::doubleClickGivesBackTheLineClicked()
 {
     Fixture f;
     f.add(QStringLiteral("Gemello"), QStringLiteral("Roma"), true);
     f.add(QStringLiteral("Altro"), QStringLiteral("Bari"), false);
     f.add(QStringLiteral("Gemello"), QStringLiteral("Roma"), true);
-    // Identical lines: each brings back its own record, the earlier one included.
-    for (int row : {1, 2}) {
-        FindDialog d(f.find());
-        d.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("prove"));
+    const QByteArray archive = [&f] {
+        QFile file(f.path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    // An opener with controls named as the record's fields: the dialog leaves them alone.
+    QWidget opener;
+    auto *nome = new QLineEdit(QStringLiteral("prima"), &opener);
+    nome->setObjectName(QStringLiteral("txtNome"));
+    auto *position = new QLabel(QStringLiteral("7"), &opener);
+    position->setObjectName(QStringLiteral("lblPosizione"));
+    const auto untouched = [&] {
+        QCOMPARE(nome->text(), QStringLiteral("prima"));
+        QCOMPARE(position->text(), QStringLiteral("7"));
+        QFile file(f.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), archive);
+    };
+    // Identical lines: each gives back its own record, the earlier one included, whatever the
+    // keyword in lblMemory.
+    const std::pair<int, const char *> rows[] = {{1, "prove"}, {2, "altro"}};
+    const QPair<qint64, QString> expected[] = {{1, "Gemello"}, {3, "Gemello"}};
+    for (int i = 0; i < 2; ++i) {
+        FindDialog d(f.find(), &opener);
+        d.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QLatin1String(rows[i].second));
         d.show();
         clickButton(&d, "btnCerca");
-        QCOMPARE(recordLines(&d).at(row), QStringLiteral("Gemello       Città: Roma"));
-        doubleClickRow(&d, row);
+        QCOMPARE(recordLines(&d).at(rows[i].first), QStringLiteral("Gemello       Città: Roma"));
+        doubleClickRow(&d, rows[i].first);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(given(d.chosen()), expected[i]);
+        untouched();
     }
-    QCOMPARE(f.received, (QList<QPair<qint64, QString>>{{1, "Gemello"}, {3, "Gemello"}}));
 
     // Enter on a line does what a double click does.
-    f.received.clear();
-    FindDialog keys(f.find());
-    keys.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("prove"));
+    FindDialog keys(f.find(), &opener);
     keys.show();
     clickButton(&keys, "btnCerca");
     recordList(&keys)->setCurrentRow(0);
     QTest::keyClick(recordList(&keys), Qt::Key_Return);
     QVERIFY(!keys.isVisible());
-    QCOMPARE(f.received, (QList<QPair<qint64, QString>>{{2, "Altro"}}));
+    QCOMPARE(given(keys.chosen()), (QPair<qint64, QString>{2, "Altro"}));
+    untouched();
 
     // The flagged list does the same.
-    f.received.clear();
-    FlaggedConfig c = f.flagged();
-    FlaggedListDialog flagged(c);
+    FlaggedListDialog flagged(f.flagged(), &opener);
     flagged.show();
-    doubleClickRow(&flagged, 0);
-    QCOMPARE(f.received, (QList<QPair<qint64, QString>>{{1, "Gemello"}}));
+    doubleClickRow(&flagged, 1);
+    QVERIFY(!flagged.isVisible());
+    QCOMPARE(given(flagged.chosen()), (QPair<qint64, QString>{3, "Gemello"}));
+    untouched();
 }
 
-void TestFindDialogs::doubleClickWithoutTargetOrSelection()
+void TestFindDialogs::closedWithoutALine()
 {
     Fixture f;
-    f.add(QStringLiteral("Pasta"), QStringLiteral("Roma"), false);
-    // A keyword with no target: the dialog closes and nothing is brought back.
-    FindDialog d(f.find());
-    d.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("altro"));
-    d.show();
-    clickButton(&d, "btnCerca");
-    doubleClickRow(&d, 0);
-    QVERIFY(!d.isVisible());
-    // No line selected: closes silently.
+    f.add(QStringLiteral("Pasta"), QStringLiteral("Roma"), true);
+    // No line selected: closes silently, nothing given back.
     FindDialog none(f.find());
-    none.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("prove"));
     none.show();
     clickButton(&none, "btnCerca");
     none.lstRecordsDblClick();
     QVERIFY(!none.isVisible());
-    QVERIFY(f.received.isEmpty());
+    QVERIFY(!none.chosen());
+    FlaggedListDialog flagged(f.flagged());
+    flagged.show();
+    flagged.lstRecordsDblClick();
+    QVERIFY(!flagged.isVisible());
+    QVERIFY(!flagged.chosen());
+    // Closed with Escape after a search: nothing either.
+    FindDialog escaped(f.find());
+    escaped.show();
+    clickButton(&escaped, "btnCerca");
+    escaped.reject();
+    QVERIFY(!escaped.chosen());
 }
 
 void TestFindDialogs::searchFailureStaysOnCriteria()

@@ -28,7 +28,6 @@ private slots:
     void maskedCardNumber_data();
     void maskedCardNumber();
     void listLines();
-    void quoteCustomer();
     void exportRow();
 };
 
@@ -230,29 +229,6 @@ void TestCustomerRecord::listLines()
                          QStringLiteral("  Tel. 333 1234567         ");
     QCOMPARE(customers::findLine()(v), head + QStringLiteral("  cliente storico"));
     QCOMPARE(customers::recontactLine()(v), head + QStringLiteral("  conto da saldare"));
-}
-
-void TestCustomerRecord::quoteCustomer()
-{
-    Record r(customerLayout());
-    r.setText("Ditta", QStringLiteral("Bianchi Anna"));
-    r.setText("IndirizzoRes", QStringLiteral("Via Roma 1"));
-    r.setText("CapRes", QStringLiteral("00100"));
-    r.setText("ComuneRes", QStringLiteral("Roma"));
-    r.setText("ProvRes", QStringLiteral("RM"));
-    r.setText("PartitaIva", QStringLiteral("01234567890"));
-    r.setText("CodFisc", QStringLiteral("BNCNNA80A41H501X"));
-    const QList<QPair<QString, QString>> expected = {{"txtCliente", "Bianchi Anna "},
-                                                     {"txtViaCliente", "Via Roma 1"},
-                                                     {"txtCapCliente", "00100"},
-                                                     {"txtCittaCliente", "Roma"},
-                                                     {"txtProvCliente", "RM"},
-                                                     {"txtIvaCliente", "01234567890"},
-                                                     {"txtCodFiscCliente", "BNCNNA80A41H501X"}};
-    QCOMPARE(customers::quoteCustomer(r), expected);
-    r.setText("Titolare", QStringLiteral("Bianchi srl"));
-    QCOMPARE(customers::quoteCustomer(r).first().second,
-             QStringLiteral("Bianchi Anna Bianchi srl"));
 }
 
 void TestCustomerRecord::exportRow()

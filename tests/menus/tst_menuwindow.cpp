@@ -516,8 +516,8 @@ void TestMenuWindow::findBySlotAndBringBack()
                                         "Inverno                        Avvertenze: ")});
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente riepilogo contiene 1 schede."));
-    doubleClickRow(&find, 0);
-    QVERIFY(!find.isVisible());
+    chooseThrough(f.w.get(), "cmdTrova", 0,
+                  {{QStringLiteral("txtNome01"), QStringLiteral("MINESTRONE")}});
     QCOMPARE(f.position(), QStringLiteral("2"));
     QCOMPARE(f.edit(QStringLiteral("txtNome01"))->text(), QStringLiteral("Minestrone di verdure"));
 
@@ -533,17 +533,11 @@ void TestMenuWindow::findBySlotAndBringBack()
     QVERIFY(lines[3].startsWith(QStringLiteral("Zuppe ")));
     QCOMPARE(lines[3], QStringLiteral("Zuppe                                     Stagione: "
                                       "Inverno                        Avvertenze: piccante"));
-    doubleClickRow(&all, 2);
+    chooseThrough(f.w.get(), "cmdTrova", 2);
     QCOMPARE(f.position(), QStringLiteral("4"));
     QCOMPARE(f.edit(QStringLiteral("txtNome02"))->text(), QStringLiteral("Arrosto"));
-    {
-        // The earlier of the two comes back too when its own line is clicked.
-        TfrmTrovaMenu again(f.w.get());
-        again.lblMemory->setText(QStringLiteral("menu"));
-        again.show();
-        clickButton(&again, "btnCerca");
-        doubleClickRow(&again, 1);
-    }
+    // The earlier of the two comes back too when its own line is clicked.
+    chooseThrough(f.w.get(), "cmdTrova", 1);
     QCOMPARE(f.position(), QStringLiteral("2"));
     QCOMPARE(f.edit(QStringLiteral("txtNome01"))->text(), QStringLiteral("Minestrone di verdure"));
     clickButton(f.w.get(), "cmdUltimo");
@@ -600,7 +594,7 @@ void TestMenuWindow::flaggedListFollowsTheFlag()
         clickButton(&flagged, "btnStampa");
         listprint::setPrinter({});
         QCOMPARE(title, QStringLiteral("Riepilogo menu segnalati"));
-        doubleClickRow(&flagged, 0);
+        chooseThrough(f.w.get(), "cmdSegnalati", 0);
         QCOMPARE(f.position(), QStringLiteral("2"));
         QCOMPARE(f.edit(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Cena"));
         QVERIFY(f.flag()->isChecked());

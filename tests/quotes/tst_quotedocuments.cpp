@@ -338,7 +338,7 @@ void TestQuoteDocuments::previewAndPrintFromTheWindow()
                              "txtTotEsente", "txtTotFattura"})
         ArchiveWindow::setFieldText(f.window.findChild<QWidget *>(QLatin1String(name)), QString());
     {
-        TfrmAnteprimaPrev preview(quotes::screenTexts(f.window), &f.window);
+        TfrmAnteprimaPrev preview(quotes::screenTexts(*f.window.archive()), &f.window);
         QCOMPARE(preview.windowTitle(), QStringLiteral(" Anteprima di stampa"));
         QCOMPARE(preview.btnStampa->text(), QStringLiteral("Mostra anteprima"));
         preview.show();
@@ -347,7 +347,7 @@ void TestQuoteDocuments::previewAndPrintFromTheWindow()
         QCOMPARE(preview.result(), int(QDialog::Accepted));
     }
     {
-        TfrmStampaPrev print(quotes::screenTexts(f.window), &f.window);
+        TfrmStampaPrev print(quotes::screenTexts(*f.window.archive()), &f.window);
         QCOMPARE(print.windowTitle(), QStringLiteral(" Stampa preventivo"));
         QCOMPARE(print.btnStampa->text(), QStringLiteral("Stampa"));
         print.show();
@@ -355,7 +355,7 @@ void TestQuoteDocuments::previewAndPrintFromTheWindow()
         QVERIFY(!print.isVisible());
     }
     {
-        TfrmStampaPrev cancelled(quotes::screenTexts(f.window), &f.window);
+        TfrmStampaPrev cancelled(quotes::screenTexts(*f.window.archive()), &f.window);
         cancelled.show();
         cancelled.btnAnnulla->click();
         QVERIFY(!cancelled.isVisible());
@@ -383,7 +383,7 @@ void TestQuoteDocuments::logoOrDefaultPicture()
 {
     WindowFixture f;
     {
-        TfrmAnteprimaPrev noLogo(quotes::screenTexts(f.window), &f.window);
+        TfrmAnteprimaPrev noLogo(quotes::screenTexts(*f.window.archive()), &f.window);
         noLogo.show();
         QCOMPARE(noLogo.imgLogo->pixmap().toImage().size(), QSize(297, 184));
         QVERIFY(!noLogo.imgLogo->isVisible() && !noLogo.imgTemp->isVisible());
@@ -394,7 +394,7 @@ void TestQuoteDocuments::logoOrDefaultPicture()
     broken.write("not a bitmap");
     broken.close();
     {
-        TfrmAnteprimaPrev damaged(quotes::screenTexts(f.window), &f.window);
+        TfrmAnteprimaPrev damaged(quotes::screenTexts(*f.window.archive()), &f.window);
         damaged.show();
         QCOMPARE(damaged.imgLogo->pixmap().toImage().size(), QSize(297, 184));
     }
@@ -402,7 +402,7 @@ void TestQuoteDocuments::logoOrDefaultPicture()
     red.fill(Qt::red);
     QVERIFY(QFile::remove(quotes::logoPath()));
     QVERIFY(red.save(quotes::logoPath(), "BMP"));
-    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(f.window), &f.window);
+    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(*f.window.archive()), &f.window);
     pdf.show();
     QVERIFY(pdf.fillDocument());
     const QImage printed = pdf.report().object("imgLogo")->image;
@@ -417,7 +417,7 @@ void TestQuoteDocuments::pdfFile()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     const QString path = f.folder.file(QStringLiteral("Preventivo.pdf"));
 
-    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(f.window), &f.window);
+    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(*f.window.archive()), &f.window);
     QCOMPARE(pdf.windowTitle(), QStringLiteral(" Esporta in PDF"));
     QCOMPARE(pdf.btnStampa->text(), QStringLiteral("Crea PDF"));
     pdf.show();
@@ -467,7 +467,7 @@ void TestQuoteDocuments::pdfFile()
     // A second export replaces the file; No leaves the window open.
     ArchiveWindow::setFieldText(f.window.findChild<QWidget *>("txtCliente"),
                                 QStringLiteral("Anna Verdi"));
-    TfrmCrea_PDF_Prev again(quotes::screenTexts(f.window), &f.window);
+    TfrmCrea_PDF_Prev again(quotes::screenTexts(*f.window.archive()), &f.window);
     again.show();
     f.messages.clear();
     f.messages.answerNext(MessageAnswer::No);
@@ -497,7 +497,7 @@ void TestQuoteDocuments::pdfThatCannotBeWritten()
     WindowFixture f;
     // A folder where the file should go: nothing can replace it.
     QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Preventivo.pdf")));
-    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(f.window), &f.window);
+    TfrmCrea_PDF_Prev pdf(quotes::screenTexts(*f.window.archive()), &f.window);
     pdf.show();
     pdf.btnStampa->click();
     QCOMPARE(f.messages.texts(), QStringList{texts::pdfFailure});

@@ -12,7 +12,6 @@
 #include "quotes/ExpPreventivi.h"
 #include "quotes/ImportaMagazzino.h"
 #include "quotes/Preventivi.h"
-#include "quotes/QuoteCommands.h"
 #include "quotes/QuoteLists.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/Sospesi.h"
@@ -147,7 +146,7 @@ void TestQuoteFind::findByPartOfADate()
     for (const Quote &q : {march5, feb28, march15, april3})
         f.add(q);
     f.window.showPage(4);
-    TfrmTrovaPreventivi find(f.window.lblFile->text(), quotes::showOn(&f.window), &f.window);
+    TfrmTrovaPreventivi find(f.window.lblFile->text(), &f.window);
     QCOMPARE(find.objectName(), QStringLiteral("TfrmTrovaPreventivi"));
     QCOMPARE(find.windowTitle(), QStringLiteral(" Trova preventivi in archivio"));
     find.memoryLabel()->setText(QStringLiteral("preventivi"));
@@ -172,8 +171,8 @@ void TestQuoteFind::findByPartOfADate()
     QCOMPARE(printedLines, recordLines(&find));
 
     // A double click loads the quote as navigation does and leaves the page of lines alone.
-    doubleClickRow(&find, 1);
-    QVERIFY(!find.isVisible());
+    chooseThrough(&f.window, "cmdTrova", 1,
+                  {{QStringLiteral("txtData"), QStringLiteral("03/2024")}});
     QCOMPARE(f.shown("txtCliente"), QStringLiteral("Mario Rossi"));
     QCOMPARE(f.shown("txtNumFatt"), QStringLiteral("12/2024"));
     QCOMPARE(f.shown("txtTotFattura"), QStringLiteral("1419,00"));
@@ -181,7 +180,7 @@ void TestQuoteFind::findByPartOfADate()
     QCOMPARE(f.window.currentPage(), 4);
 
     // The year alone lists every quote.
-    TfrmTrovaPreventivi year(f.window.lblFile->text(), quotes::showOn(&f.window), &f.window);
+    TfrmTrovaPreventivi year(f.window.lblFile->text(), &f.window);
     year.show();
     year.criterion(QStringLiteral("txtData"))->setText(QStringLiteral("2024"));
     clickButton(&year, "btnCerca");
@@ -193,7 +192,7 @@ void TestQuoteFind::findWithTwoCriteria()
     Fixture f;
     for (const Quote &q : {march5, feb28, march15, april3})
         f.add(q);
-    TfrmTrovaPreventivi find(f.window.lblFile->text(), quotes::showOn(&f.window), &f.window);
+    TfrmTrovaPreventivi find(f.window.lblFile->text(), &f.window);
     find.show();
     find.criterion(QStringLiteral("txtCliente"))->setText(QStringLiteral("mario"));
     find.criterion(QStringLiteral("txtCittaCliente"))->setText(QStringLiteral("ROM"));
@@ -217,7 +216,7 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
     f.add(march5);
     f.add(feb28);
     {
-        TfrmSospesi pending(f.window.lblFile->text(), quotes::showOn(&f.window), &f.window);
+        TfrmSospesi pending(f.window.lblFile->text(), &f.window);
         QCOMPARE(pending.windowTitle(), QStringLiteral(" Riepilogo preventivi in sospeso"));
         pending.show();
         QCOMPARE(recordLines(&pending), QStringList{line(pendingFirst)});
@@ -233,7 +232,7 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
         return quotes::quoteListLine()(RecordView(quotes::quoteLayout(), r.bytes().constData()));
     };
     {
-        TfrmSospesi pending(f.window.lblFile->text(), quotes::showOn(&f.window), &f.window);
+        TfrmSospesi pending(f.window.lblFile->text(), &f.window);
         pending.show();
         QCOMPARE(recordLines(&pending), QStringList({line(pendingFirst), savedLine(2)}));
         QString printedTitle;
@@ -243,8 +242,7 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
         listprint::setPrinter({});
         QCOMPARE(printedTitle, QStringLiteral("Riepilogo preventivi in sospeso"));
         // A double click loads the quote of the line.
-        doubleClickRow(&pending, 0);
-        QVERIFY(!pending.isVisible());
+        chooseThrough(&f.window, "cmdSospese", 0);
         QCOMPARE(f.shown("lblPosizione"), QStringLiteral("1"));
         QCOMPARE(f.shown("txtNumFatt"), QStringLiteral("99/2024"));
         QVERIFY(flag->isChecked());
@@ -256,7 +254,7 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
         flag->setChecked(false);
         QVERIFY(f.window.archive()->save());
     }
-    TfrmSospesi none(f.window.lblFile->text(), quotes::showOn(&f.window), &f.window);
+    TfrmSospesi none(f.window.lblFile->text(), &f.window);
     none.show();
     QCOMPARE(recordList(&none)->count(), 0);
     f.messages.clear();

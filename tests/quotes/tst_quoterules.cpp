@@ -6,6 +6,7 @@
 #include "archive/YearArchive.h"
 #include "core/Clock.h"
 #include "core/IniFile.h"
+#include "customers/CustomerRecord.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSession.h"
 #include "quotes/QuoteSettings.h"
@@ -177,6 +178,7 @@ private slots:
     void duplicateInTheOpenYear();
     void duplicateFromAnEarlierYear_data();
     void duplicateFromAnEarlierYear();
+    void customerBlock();
 };
 
 void TestQuoteRules::layoutMatchesTheFileFormat_data()
@@ -775,6 +777,28 @@ void TestQuoteRules::duplicateFromAnEarlierYear()
     QCOMPARE(s.stored(target), before + 1);
     QCOMPARE(s.stored(yes ? openPath : thisYear), yes ? 2 : qint64(thisYearHolds));
     QCOMPARE(RecordFile(target, quoteLayout()).read(before + 1).text("NumFatt"), number);
+}
+
+void TestQuoteRules::customerBlock()
+{
+    Record r(customers::customerLayout());
+    r.setText("Ditta", QStringLiteral("Bianchi Anna"));
+    r.setText("IndirizzoRes", QStringLiteral("Via Roma 1"));
+    r.setText("CapRes", QStringLiteral("00100"));
+    r.setText("ComuneRes", QStringLiteral("Roma"));
+    r.setText("ProvRes", QStringLiteral("RM"));
+    r.setText("PartitaIva", QStringLiteral("01234567890"));
+    r.setText("CodFisc", QStringLiteral("BNCNNA80A41H501X"));
+    const QList<QPair<QString, QString>> expected = {{"txtCliente", "Bianchi Anna "},
+                                                     {"txtViaCliente", "Via Roma 1"},
+                                                     {"txtCapCliente", "00100"},
+                                                     {"txtCittaCliente", "Roma"},
+                                                     {"txtProvCliente", "RM"},
+                                                     {"txtIvaCliente", "01234567890"},
+                                                     {"txtCodFiscCliente", "BNCNNA80A41H501X"}};
+    QCOMPARE(quotes::customerBlock(r), expected);
+    r.setText("Titolare", QStringLiteral("Bianchi srl"));
+    QCOMPARE(quotes::customerBlock(r).first().second, QStringLiteral("Bianchi Anna Bianchi srl"));
 }
 
 QTEST_GUILESS_MAIN(TestQuoteRules)

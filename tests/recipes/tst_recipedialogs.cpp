@@ -221,8 +221,7 @@ void TestRecipeDialogs::findBringsRecipeIntoWindow()
              QStringLiteral("Il presente riepilogo contiene 2 schede."));
     QCOMPARE(list->text(0), list->text(1));
     QCOMPARE(list->position(0), 1);
-    doubleClickRow(list, 0);
-    QVERIFY(!find.isVisible());
+    chooseThrough(w, "cmdTrova", 0, {{QStringLiteral("txtPortata"), QStringLiteral("PRIMO")}});
     QCOMPARE(field(w, QStringLiteral("txtNome")), QStringLiteral("Gnocchi"));
     QCOMPARE(field(w, QStringLiteral("txtIngredienti")), QStringLiteral("farina\r\nuova"));
     QCOMPARE(w->archive()->positionLabel()->text(), QStringLiteral("1"));
@@ -270,7 +269,7 @@ void TestRecipeDialogs::flaggedRecipes()
         QCOMPARE(lines.value(1), list->text(0));
         QCOMPARE(lines.value(2), list->text(1));
     }
-    doubleClickRow(list, 1);
+    chooseThrough(w, "cmdSegnalate", 1);
     QCOMPARE(field(w, QStringLiteral("txtNome")), QStringLiteral("Zabaione"));
     QVERIFY(w->findChild<QCheckBox *>(QStringLiteral("chkSegnalata"))->isChecked());
     QCOMPARE(w->archive()->positionLabel()->text(), QStringLiteral("1"));

@@ -139,7 +139,7 @@ void TestReservationFind::findKeepsFileOrder()
     Fixture f;
     for (const Reservation &r : {march15, feb28, march5, april3})
         f.add(r);
-    TfrmTrovaPrenotazioni find(f.window->lblFile->text(), {}, f.window);
+    TfrmTrovaPrenotazioni find(f.window->lblFile->text(), f.window);
     QCOMPARE(find.objectName(), QStringLiteral("TfrmTrovaPrenotazioni"));
     QCOMPARE(find.windowTitle(), QStringLiteral(" Trova prenotazioni tavoli in archivio"));
     find.memoryLabel()->setText(QStringLiteral("prenotazioni"));
@@ -195,7 +195,7 @@ void TestReservationFind::criteriaCombine()
         {{{"txtMenu", "colazione"}}, {}},
     };
     for (const Case &c : cases) {
-        TfrmTrovaPrenotazioni find(f.window->lblFile->text(), {}, f.window);
+        TfrmTrovaPrenotazioni find(f.window->lblFile->text(), f.window);
         find.show();
         for (const auto &[control, text] : c.criteria)
             find.criterion(QLatin1StringView(control))->setText(QString::fromUtf8(text));
@@ -216,16 +216,13 @@ void TestReservationFind::doubleClickBringsBackTheLineClicked()
     f.add(first);
     f.add(feb28);
     f.add(second);
-    TfrmTrovaPrenotazioni find(
-        f.window->lblFile->text(),
-        [&f](const Record &r, qint64 p) { f.window->archive()->showRecord(r, p); }, f.window);
+    TfrmTrovaPrenotazioni find(f.window->lblFile->text(), f.window);
     find.memoryLabel()->setText(QStringLiteral("prenotazioni"));
     find.show();
     clickButton(&find, "btnCerca");
     QCOMPARE(recordLines(&find)[0], recordLines(&find)[2]);
     // The first of two identical lines brings back the first record, not the last.
-    doubleClickRow(&find, 0);
-    QVERIFY(!find.isVisible());
+    chooseThrough(f.window, "cmdTrova", 0);
     QCOMPARE(f.shown("txtNote"), QStringLiteral("prima"));
     QCOMPARE(f.shown("lblPosizione"), QStringLiteral("1"));
     QCOMPARE(f.shown("lblDataRit"), QStringLiteral("15/03/2024"));
@@ -241,7 +238,7 @@ void TestReservationFind::doubleClickBringsBackTheLineClicked()
 void TestReservationFind::quickFindAndEmptyList()
 {
     Fixture f;
-    TfrmTrovaPrenotazioni find(f.window->lblFile->text(), {}, f.window);
+    TfrmTrovaPrenotazioni find(f.window->lblFile->text(), f.window);
     find.show();
     clickButton(&find, "btnCerca");
     QVERIFY(recordLines(&find).isEmpty());
@@ -253,7 +250,7 @@ void TestReservationFind::quickFindAndEmptyList()
 
     f.add(march15);
     f.add(feb28);
-    TfrmTrovaPrenotazioni again(f.window->lblFile->text(), {}, f.window);
+    TfrmTrovaPrenotazioni again(f.window->lblFile->text(), f.window);
     again.show();
     clickButton(&again, "btnCerca");
     again.findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setText(QStringLiteral("bianchi"));

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "archive/FindDialog.h"
 #include "archive/RecordListPanel.h"
 #include "core/OpenURL.h"
 
@@ -155,4 +156,30 @@ void clickButton(QWidget *window, const char *name)
     auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
     QVERIFY2(b && b->isEnabled(), name);
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void chooseThrough(QWidget *window, const char *button, int row,
+                   const QList<std::pair<QString, QString>> &criteria, std::source_location where)
+{
+    bool chosen = false;
+    {
+        const ModalExpectation modal(
+            [&](QWidget *w) {
+                if (auto *find = qobject_cast<FindDialog *>(w)) {
+                    for (const auto &[edit, text] : criteria) {
+                        QLineEdit *e = find->criterion(edit);
+                        QVERIFY2(e, qPrintable(edit));
+                        e->setText(text);
+                    }
+                    clickButton(find, "btnCerca");
+                }
+                doubleClickRow(w, row);
+                chosen = !w->isVisible();
+            },
+            where);
+        clickButton(window, button);
+    }
+    if (!chosen && !QTest::currentTestFailed())
+        QTest::qFail("the dialog stayed open after the double click", where.file_name(),
+                     int(where.line()));
 }

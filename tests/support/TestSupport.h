@@ -90,3 +90,9 @@ void doubleClickRow(QListView *list, int row);
 void doubleClickRow(QWidget *dialog, int row);
 // Clicks a window's named button, which must be there and enabled.
 void clickButton(QWidget *window, const char *name);
+// Opens a find or flagged-list dialog through the window's button and, in it, types the criteria
+// (edit name, text), searches (a find only) and double-clicks line row; fails when no dialog
+// comes or it stays open.
+void chooseThrough(QWidget *window, const char *button, int row,
+                   const QList<std::pair<QString, QString>> &criteria = {},
+                   std::source_location where = std::source_location::current());

@@ -585,14 +585,14 @@ QList<Entry> entries()
         dialog(QStringLiteral("TfrmTrovaPreventivi"),
                [] {
                    auto *w = quoteOpener();
-                   auto *d = new TfrmTrovaPreventivi(w->lblFile->text(), quotes::showOn(w), w);
+                   auto *d = new TfrmTrovaPreventivi(w->lblFile->text(), w);
                    d->memoryLabel()->setText(QStringLiteral("preventivi"));
                    return d;
                }),
         dialog(QStringLiteral("TfrmSospesi"),
                [] {
                    auto *w = quoteOpener();
-                   return new TfrmSospesi(w->lblFile->text(), quotes::showOn(w), w);
+                   return new TfrmSospesi(w->lblFile->text(), w);
                }),
         dialog(QStringLiteral("TfrmImportaMagazzino"),
                [] {
@@ -603,17 +603,17 @@ QList<Entry> entries()
         dialog(QStringLiteral("TfrmAnteprimaPrev"),
                [] {
                    auto *w = quoteOpener();
-                   return new TfrmAnteprimaPrev(quotes::screenTexts(*w), w);
+                   return new TfrmAnteprimaPrev(quotes::screenTexts(*w->archive()), w);
                }),
         dialog(QStringLiteral("TfrmStampaPrev"),
                [] {
                    auto *w = quoteOpener();
-                   return new TfrmStampaPrev(quotes::screenTexts(*w), w);
+                   return new TfrmStampaPrev(quotes::screenTexts(*w->archive()), w);
                }),
         dialog(QStringLiteral("TfrmCrea_PDF_Prev"),
                [] {
                    auto *w = quoteOpener();
-                   return new TfrmCrea_PDF_Prev(quotes::screenTexts(*w), w);
+                   return new TfrmCrea_PDF_Prev(quotes::screenTexts(*w->archive()), w);
                }),
         dialog(QStringLiteral("TfrmExpPreventivi"),
                [] {
@@ -649,9 +649,7 @@ QList<Entry> entries()
         dialog(QStringLiteral("TfrmTrovaPrenotazioni"),
                [] {
                    auto *w = reservationOpener();
-                   auto *d = new TfrmTrovaPrenotazioni(
-                       w->lblFile->text(),
-                       [w](const Record &r, qint64 p) { w->archive()->showRecord(r, p); }, w);
+                   auto *d = new TfrmTrovaPrenotazioni(w->lblFile->text(), w);
                    d->memoryLabel()->setText(QStringLiteral("prenotazioni"));
                    return d;
                }),
