@@ -292,7 +292,13 @@ Opened dialogEntry(QDialog *dialog)
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     fillScreen(dialog);
     dialog->show();
-    o.close = [d = QPointer<QDialog>(dialog)] { delete d.data(); };
+    // Closed before it is destroyed, as the program's dialogs are: a dialog destroyed while shown
+    // would lose its focus (and run its fields' exit rules) half-destroyed.
+    o.close = [d = QPointer<QDialog>(dialog)] {
+        if (d)
+            d->hide();
+        delete d.data();
+    };
     return o;
 }
 
@@ -428,7 +434,11 @@ Opened preview()
     auto *dialog = new brisvola::documents::ReportPreview(*report, customers);
     dialog->resize(1100, 700);
     Opened o = dialogEntry(dialog);
-    o.close = [d = QPointer<QDialog>(dialog), report] { delete d.data(); };
+    // The report lives as long as its preview.
+    o.close = [close = o.close, report] {
+        close();
+        static_cast<void>(report);
+    };
     return o;
 }
 
