@@ -91,7 +91,6 @@ struct Fixture
     Fixture()
     {
         brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 30, 15)));
-        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         brisvola::registerAppWindows();
         w = brisvola::window<TfrmFornitori>(QStringLiteral("TfrmFornitori"));
         w->show();

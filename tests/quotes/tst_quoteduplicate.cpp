@@ -163,8 +163,9 @@ struct DuplicateFixture
     explicit DuplicateFixture(const QString &year)
     {
         brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
-        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         brisvola::registerAppWindows();
+        // The launcher is a stand-in, declared after the real one so that it is the one made.
+        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         QFile ini(quotes::settingsPath());
         if (!ini.open(QIODevice::WriteOnly))
             qFatal("no settings file");

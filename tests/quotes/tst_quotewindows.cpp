@@ -90,8 +90,9 @@ struct QuotesFixture
     QuotesFixture()
     {
         brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
-        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         brisvola::registerAppWindows();
+        // The launcher is a stand-in, declared after the real one so that it is the one made.
+        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         launcher = brisvola::window(QStringLiteral("TfrmAvvio"));
         window = brisvola::window<TfrmPreventivi>(QStringLiteral("TfrmPreventivi"));
         window->lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2024")));

@@ -97,8 +97,9 @@ struct Fixture
     Fixture()
     {
         brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 5, 7)));
-        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         brisvola::registerAppWindows();
+        // The launcher is a stand-in, declared after the real one so that it is the one made.
+        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         window = brisvola::window<TfrmPrenotazioni>(QStringLiteral("TfrmPrenotazioni"));
         window->show();
         window->txtAnno->setText(QStringLiteral("2024"));

@@ -91,8 +91,9 @@ struct Fixture
     Fixture()
     {
         brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
-        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         brisvola::registerAppWindows();
+        // The launcher is a stand-in, declared after the real one so that it is the one made.
+        brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         launcher = brisvola::window(QStringLiteral("TfrmAvvio"));
         window = brisvola::window<TfrmPrenotazioni>(QStringLiteral("TfrmPrenotazioni"));
     }
