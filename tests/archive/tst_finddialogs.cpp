@@ -11,7 +11,6 @@
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
 #include "core/ProgramFolder.h"
-#include "documents/ListPrint.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -327,19 +326,13 @@ void TestFindDialogs::printsTheListInOrder()
     Fixture f;
     f.add(QStringLiteral("B"), QStringLiteral("x"), true);
     f.add(QStringLiteral("A"), QStringLiteral("y"), true);
-    QString title;
-    QStringList printed;
-    listprint::setPrinter([&](QWidget *, const QString &t, const QStringList &lines) {
-        title = t;
-        printed = lines;
-    });
+    const ListPrintRecorder printer;
     FindDialog d(f.find());
     d.show();
     clickButton(&d, "btnCerca");
     clickButton(&d, "btnStampa");
-    listprint::setPrinter({});
-    QCOMPARE(title, QStringLiteral("Riepilogo prove"));
-    QCOMPARE(printed, QStringList({"A             Città: y", "B             Città: x"}));
+    QCOMPARE(printer.title, QStringLiteral("Riepilogo prove"));
+    QCOMPARE(printer.lines, QStringList({"A             Città: y", "B             Città: x"}));
 }
 
 void TestFindDialogs::flaggedListsOnlyFlagged()

@@ -2,7 +2,6 @@
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
 #include "core/WindowSet.h"
-#include "documents/ListPrint.h"
 #include "menus/ExpMenu.h"
 #include "menus/Menu.h"
 #include "menus/MenuRecord.h"
@@ -553,14 +552,14 @@ void TestMenuWindow::findBySlotAndBringBack()
     QCOMPARE(f.position(), QStringLiteral("4"));
 
     // The printed list carries its title.
-    QString title;
-    listprint::setPrinter([&](QWidget *, const QString &t, const QStringList &) { title = t; });
-    TfrmTrovaMenu print(f.w.get());
-    print.show();
-    clickButton(&print, "btnCerca");
-    clickButton(&print, "btnStampa");
-    listprint::setPrinter({});
-    QCOMPARE(title, QStringLiteral("Riepilogo menu in archivio"));
+    {
+        const ListPrintRecorder printer;
+        TfrmTrovaMenu print(f.w.get());
+        print.show();
+        clickButton(&print, "btnCerca");
+        clickButton(&print, "btnStampa");
+        QCOMPARE(printer.title, QStringLiteral("Riepilogo menu in archivio"));
+    }
 }
 
 void TestMenuWindow::flaggedListFollowsTheFlag()
@@ -589,11 +588,11 @@ void TestMenuWindow::flaggedListFollowsTheFlag()
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith(QStringLiteral("Cena ")));
         QVERIFY(lines[1].startsWith(QStringLiteral("Dolci ")));
-        QString title;
-        listprint::setPrinter([&](QWidget *, const QString &t, const QStringList &) { title = t; });
-        clickButton(&flagged, "btnStampa");
-        listprint::setPrinter({});
-        QCOMPARE(title, QStringLiteral("Riepilogo menu segnalati"));
+        {
+            const ListPrintRecorder printer;
+            clickButton(&flagged, "btnStampa");
+            QCOMPARE(printer.title, QStringLiteral("Riepilogo menu segnalati"));
+        }
         chooseThrough(f.w.get(), "cmdSegnalati", 0);
         QCOMPARE(f.position(), QStringLiteral("2"));
         QCOMPARE(f.edit(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Cena"));

@@ -8,7 +8,6 @@
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
 #include "core/WindowSet.h"
-#include "documents/ListPrint.h"
 #include "quotes/ExpPreventivi.h"
 #include "quotes/ImportaMagazzino.h"
 #include "quotes/Preventivi.h"
@@ -159,16 +158,12 @@ void TestQuoteFind::findByPartOfADate()
              QStringLiteral("Il presente elenco contiene 2 schede."));
 
     // The list prints under its title, in its order.
-    QString printedTitle;
-    QStringList printedLines;
-    listprint::setPrinter([&](QWidget *, const QString &title, const QStringList &lines) {
-        printedTitle = title;
-        printedLines = lines;
-    });
-    clickButton(&find, "btnStampa");
-    listprint::setPrinter({});
-    QCOMPARE(printedTitle, QStringLiteral("Riepilogo preventivi emessi"));
-    QCOMPARE(printedLines, recordLines(&find));
+    {
+        const ListPrintRecorder printer;
+        clickButton(&find, "btnStampa");
+        QCOMPARE(printer.title, QStringLiteral("Riepilogo preventivi emessi"));
+        QCOMPARE(printer.lines, recordLines(&find));
+    }
 
     // A double click loads the quote as navigation does and leaves the page of lines alone.
     chooseThrough(&f.window, "cmdTrova", 1,
@@ -235,12 +230,11 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
         TfrmSospesi pending(f.window.lblFile->text(), &f.window);
         pending.show();
         QCOMPARE(recordLines(&pending), QStringList({line(pendingFirst), savedLine(2)}));
-        QString printedTitle;
-        listprint::setPrinter(
-            [&](QWidget *, const QString &title, const QStringList &) { printedTitle = title; });
-        clickButton(&pending, "btnStampa");
-        listprint::setPrinter({});
-        QCOMPARE(printedTitle, QStringLiteral("Riepilogo preventivi in sospeso"));
+        {
+            const ListPrintRecorder printer;
+            clickButton(&pending, "btnStampa");
+            QCOMPARE(printer.title, QStringLiteral("Riepilogo preventivi in sospeso"));
+        }
         // A double click loads the quote of the line.
         chooseThrough(&f.window, "cmdSospese", 0);
         QCOMPARE(f.shown("lblPosizione"), QStringLiteral("1"));

@@ -8,7 +8,6 @@
 #include "archive/RecordListPanel.h"
 #include "core/Clock.h"
 #include "core/WindowSet.h"
-#include "documents/ListPrint.h"
 #include "documents/Report.h"
 #include "documents/ReportOutput.h"
 #include "recipes/CreaRTF.h"
@@ -242,22 +241,18 @@ void TestRecipeDialogs::flaggedRecipes()
                 {"Arancini", "Antipasto", "Italiana", "", "2,50", true}});
     TfrmRicette *w = recipeWindow();
     w->show();
-    QString title;
-    QStringList printed;
-    listprint::setPrinter([&](QWidget *, const QString &t, const QStringList &l) {
-        title = t;
-        printed = l;
-    });
     TfrmRicetteSegnalate flagged(w);
     flagged.show();
     QCOMPARE(flagged.windowTitle(), QStringLiteral(" Riepilogo ricette segnalate"));
     RecordList *list = flagged.results()->list();
     QCOMPARE(list->count(), 2);
     QVERIFY(list->text(0).startsWith(QStringLiteral("Arancini ")));
-    clickButton(&flagged, "btnStampa");
-    listprint::setPrinter({});
-    QCOMPARE(title, QStringLiteral("Riepilogo ricette segnalate"));
-    QCOMPARE(printed.size(), 2);
+    {
+        const ListPrintRecorder printer;
+        clickButton(&flagged, "btnStampa");
+        QCOMPARE(printer.title, QStringLiteral("Riepilogo ricette segnalate"));
+        QCOMPARE(printer.lines.size(), 2);
+    }
     // Through the document engine's list report: landscape, the title, every line in order.
     {
         ReportRecorder reports;

@@ -5,7 +5,6 @@
 #include "archive/RecordFile.h"
 #include "core/Clock.h"
 #include "core/WindowSet.h"
-#include "documents/ListPrint.h"
 #include "documents/Report.h"
 #include "documents/ReportOutput.h"
 #include "reservations/ExpPrenotazioni.h"
@@ -165,16 +164,10 @@ void TestReservationFind::findKeepsFileOrder()
              QStringLiteral("Il presente riepilogo contiene 4 schede."));
 
     // The list prints under its title, in its order.
-    QString printedTitle;
-    QStringList printedLines;
-    listprint::setPrinter([&](QWidget *, const QString &title, const QStringList &lines) {
-        printedTitle = title;
-        printedLines = lines;
-    });
+    const ListPrintRecorder printer;
     clickButton(&find, "btnStampa");
-    listprint::setPrinter({});
-    QCOMPARE(printedTitle, QStringLiteral("Riepilogo prenotazioni tavoli"));
-    QCOMPARE(printedLines, recordLines(&find));
+    QCOMPARE(printer.title, QStringLiteral("Riepilogo prenotazioni tavoli"));
+    QCOMPARE(printer.lines, recordLines(&find));
 }
 
 void TestReservationFind::criteriaCombine()

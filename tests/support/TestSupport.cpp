@@ -3,6 +3,7 @@
 #include "archive/FindDialog.h"
 #include "archive/RecordListPanel.h"
 #include "core/OpenURL.h"
+#include "documents/ListPrint.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,6 +46,20 @@ QStringList MessageRecorder::texts() const
     for (const auto &s : shown)
         out << s.text;
     return out;
+}
+
+ListPrintRecorder::ListPrintRecorder()
+{
+    listprint::setPrinter([this](QWidget *, const QString &t, const QStringList &l) {
+        title = t;
+        lines = l;
+        ++printed;
+    });
+}
+
+ListPrintRecorder::~ListPrintRecorder()
+{
+    listprint::setPrinter({});
 }
 
 RefusingShell::RefusingShell()

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <deque>
@@ -43,6 +44,22 @@ public:
 private:
     std::deque<brisvola::MessageAnswer> m_answers;
     brisvola::MessageService *m_previous = nullptr;
+};
+
+// The printer of lists replaced for the guard's lifetime: each list printed is kept, its title and
+// lines, and the document engine's printer comes back when the guard goes, also when a check
+// fails halfway.
+class ListPrintRecorder
+{
+public:
+    ListPrintRecorder();
+    ~ListPrintRecorder();
+    ListPrintRecorder(const ListPrintRecorder &) = delete;
+    ListPrintRecorder &operator=(const ListPrintRecorder &) = delete;
+    // The last list printed; empty when none was.
+    QString title;
+    QStringList lines;
+    int printed = 0;
 };
 
 // A system that has no program for anything handed to it, for the guard's lifetime: the shell
