@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveSession.h"
+#include "archive/FindDialog.h"
 #include "archive/RecordLayout.h"
 #include "core/Messages.h"
 
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -44,7 +46,7 @@ class RecordFile;
 //   steps (Save first parks the focus, see setFocusParking); cmdEsci closes the window; cmdFile
 //   opens the attachments dialog with the keyword of setAttachments and puts back what it returns;
 //   cmdGuida opens the help window with the topic of setHelpTopic.
-// A find dialog fills the window with showPosition(p) (or showRecord(record, p)).
+// The window that opened a find or flagged list shows what it gave back with showChosen().
 //
 // Information bar: panInfo reads "Pronto per archiviare una nuova scheda..." until the mouse
 // moves; the mouse over a control with a hint writes the hint, over a hint clearer (the window
@@ -121,6 +123,12 @@ public:
     Record recordFromScreen() const { return m_session.record(); }
     // Puts a record on screen as record p.
     void showRecord(const Record &record, qint64 position) { m_session.show(record, position); }
+    // Puts the record a find or flagged list gave back on screen; nothing when none was chosen.
+    void showChosen(const std::optional<ChosenRecord> &chosen)
+    {
+        if (chosen)
+            showRecord(chosen->record, chosen->position);
+    }
     // Reads record p and shows it; false (after the archive message) on failure.
     bool showPosition(qint64 position, Command command = Command::First)
     {

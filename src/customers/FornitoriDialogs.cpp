@@ -34,16 +34,14 @@ void TfrmFornitori::cmdTrovaClick()
     TfrmTrovaFornitori find(this);
     find.lblMemory->setText(QStringLiteral("fornitori"));
     find.exec();
-    if (const std::optional<ChosenRecord> &chosen = find.chosen())
-        archive()->showRecord(chosen->record, chosen->position);
+    archive()->showChosen(find.chosen());
 }
 
 void TfrmFornitori::cmdRicontattaClick()
 {
     TfrmRicontattaFor list(this);
     list.exec();
-    if (const std::optional<ChosenRecord> &chosen = list.chosen())
-        archive()->showRecord(chosen->record, chosen->position);
+    archive()->showChosen(list.chosen());
 }
 
 void TfrmFornitori::cmdEsportaClick()

@@ -280,8 +280,7 @@ void TfrmMenu::cmdTrovaClick()
     TfrmTrovaMenu find(this);
     find.lblMemory->setText(QStringLiteral("menu"));
     find.exec();
-    if (const std::optional<ChosenRecord> &chosen = find.chosen())
-        m_archive->showRecord(chosen->record, chosen->position);
+    m_archive->showChosen(find.chosen());
 }
 
 void TfrmMenu::cmdAnteprimaClick()
@@ -306,6 +305,5 @@ void TfrmMenu::cmdSegnalatiClick()
 {
     TfrmMenuSegnalati flagged(this);
     flagged.exec();
-    if (const std::optional<ChosenRecord> &chosen = flagged.chosen())
-        m_archive->showRecord(chosen->record, chosen->position);
+    m_archive->showChosen(flagged.chosen());
 }

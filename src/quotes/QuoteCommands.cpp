@@ -24,13 +24,6 @@ template <class Dialog, class... Values> void openModal(QWidget *window, Values.
     dialog.exec();
 }
 
-// Brings the quote the dialog gave back, if any, onto the window.
-template <class Dialog> void showChosen(ArchiveWindow *archive, const Dialog &dialog)
-{
-    if (const std::optional<ChosenRecord> &chosen = dialog.chosen())
-        archive->showRecord(chosen->record, chosen->position);
-}
-
 void onClick(QWidget *window, const QString &button, const std::function<void()> &open)
 {
     if (auto *b = window->findChild<QAbstractButton *>(button)) {
@@ -70,12 +63,12 @@ void connectQuoteCommands(QWidget *window, ArchiveWindow *archive,
         TfrmTrovaPreventivi find(yearArchive(), window);
         find.memoryLabel()->setText(QStringLiteral("preventivi"));
         find.exec();
-        showChosen(archive, find);
+        archive->showChosen(find.chosen());
     });
     onClick(window, QStringLiteral("cmdSospese"), [window, archive, yearArchive] {
         TfrmSospesi pending(yearArchive(), window);
         pending.exec();
-        showChosen(archive, pending);
+        archive->showChosen(pending.chosen());
     });
     onClick(window, QStringLiteral("cmdAnteprima"),
             [window, archive] { openModal<TfrmAnteprimaPrev>(window, screenTexts(*archive)); });

@@ -30,8 +30,7 @@ void TfrmRicette::cmdTrovaClick()
     TfrmTrovaRicette find(this);
     find.lblMemory->setText(QStringLiteral("ricette"));
     find.exec();
-    if (const std::optional<ChosenRecord> &chosen = find.chosen())
-        archive()->showRecord(chosen->record, chosen->position);
+    archive()->showChosen(find.chosen());
 }
 
 void TfrmRicette::cmdStampaClick()
@@ -57,6 +56,5 @@ void TfrmRicette::cmdSegnalateClick()
 {
     TfrmRicetteSegnalate flagged(this);
     flagged.exec();
-    if (const std::optional<ChosenRecord> &chosen = flagged.chosen())
-        archive()->showRecord(chosen->record, chosen->position);
+    archive()->showChosen(flagged.chosen());
 }

@@ -591,8 +591,7 @@ void TfrmPrenotazioni::cmdTrovaClick()
     TfrmTrovaPrenotazioni find(lblFile->text(), this);
     find.memoryLabel()->setText(QStringLiteral("prenotazioni"));
     find.exec();
-    if (const std::optional<ChosenRecord> &chosen = find.chosen())
-        m_archive->showRecord(chosen->record, chosen->position);
+    m_archive->showChosen(find.chosen());
 }
 
 void TfrmPrenotazioni::cmdEsportaClick()
