@@ -289,4 +289,62 @@ void numberField(QLineEdit *edit, bool decimalComma)
     edit->installEventFilter(new SelectOnFocus(edit));
 }
 
+void ruleWhileTyping(QLineEdit *edit, TextRule rule, bool alsoProgramTexts)
+{
+    const auto apply = [edit, rule = std::move(rule)](const QString &text) {
+        const QString ruled = rule(text);
+        if (ruled == text)
+            return;
+        // Blanks the rule dropped from the front were before the caret.
+        qsizetype cursor = edit->cursorPosition();
+        if (ruled.isEmpty() || !ruled.front().isSpace()) {
+            qsizetype leading = 0;
+            while (leading < text.size() && leading < cursor && text[leading].isSpace())
+                ++leading;
+            cursor -= leading;
+        }
+        edit->setText(ruled);
+        edit->setCursorPosition(int(qMin(cursor, ruled.size())));
+    };
+    if (alsoProgramTexts)
+        QObject::connect(edit, &QLineEdit::textChanged, edit, apply);
+    else
+        QObject::connect(edit, &QLineEdit::textEdited, edit, apply);
+}
+
+namespace {
+
+class RuleOnExit : public QObject
+{
+public:
+    RuleOnExit(QWidget *control, TextRule rule) : QObject(control), m_rule(std::move(rule)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        if (auto *box = qobject_cast<QComboBox *>(watched)) {
+            const QString ruled = m_rule(box->currentText());
+            if (ruled != box->currentText())
+                box->setEditText(ruled);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
+            const QString ruled = m_rule(edit->text());
+            if (ruled != edit->text())
+                edit->setText(ruled);
+        }
+        return false;
+    }
+
+private:
+    TextRule m_rule;
+};
+
+} // namespace
+
+void ruleOnExit(QWidget *control, TextRule rule)
+{
+    control->installEventFilter(new RuleOnExit(control, std::move(rule)));
+}
+
 } // namespace brisvola

@@ -4,6 +4,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -42,5 +44,15 @@ void numberField(QLineEdit *edit, bool decimalComma);
 void listOnlyField(QComboBox *box, bool emptiable);
 // An editable drop-down whose list has no entry selected as it takes the focus; the text stays.
 void noSelectionOnFocus(QComboBox *box);
+
+// A rule over a field's text (trimmed, in capitals...): what the field shows instead.
+using TextRule = std::function<QString(const QString &)>;
+// After every keystroke (and, when alsoProgramTexts, after every text the program puts in) the
+// edit's text is put through the rule. The caret stays after the character it followed: blanks
+// dropped before it move it back, and it never goes past the end.
+void ruleWhileTyping(QLineEdit *edit, TextRule rule, bool alsoProgramTexts = false);
+// As the control (an edit or an editable drop-down) loses the focus, its text is put through the
+// rule.
+void ruleOnExit(QWidget *control, TextRule rule);
 
 } // namespace brisvola

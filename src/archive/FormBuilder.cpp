@@ -2,13 +2,17 @@
 
 #include "archive/ArchiveForm.h"
 #include "archive/ArchiveWindow.h"
+#include "archive/FieldChrome.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 FormBuilder::FormBuilder(QWidget *parent, ArchiveWindow *archive)
     : m_parent(parent), m_archive(archive)
@@ -155,6 +159,186 @@ std::vector<QWidget *> FormBuilder::row(const Row &row, int n, QGridLayout *grid
         if (cell.kind != Kind::Display && cell.kind != Kind::Button)
             chain << w->objectName();
     }
+    m_archive->addEnterChain(chain);
+    return controls;
+}
+
+QWidget *FormBuilder::container(const char *name) const
+{
+    if (!name || !*name)
+        return m_parent;
+    return archiveform::require<QWidget>(m_parent, QLatin1StringView(name));
+}
+
+QWidget *FormBuilder::make(const form::Field &row)
+{
+    using form::Kind;
+    const QString field = row.field ? QLatin1StringView(row.field) : QString();
+    const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+    QWidget *w = nullptr;
+    switch (row.kind) {
+    case Kind::Edit: {
+        QLineEdit *e = edit(field);
+        if (row.textAlign)
+            e->setAlignment(row.textAlign);
+        w = e;
+        break;
+    }
+    case Kind::Memo: {
+        auto *m = memo(field, {});
+        w = m;
+        break;
+    }
+    case Kind::Check:
+        w = check(field, caption);
+        break;
+    case Kind::List: {
+        QComboBox *c = list(field, row.values ? row.values() : QStringList(),
+                            row.name ? QLatin1StringView(row.name) : QString());
+        applyFont(c);
+        if (row.visibleItems > 0)
+            c->setMaxVisibleItems(row.visibleItems);
+        w = c;
+        break;
+    }
+    case Kind::Hidden:
+        w = hidden(field);
+        break;
+    case Kind::Display: {
+        QLabel *l = display(field);
+        if (row.textAlign)
+            l->setAlignment(row.textAlign);
+        w = l;
+        break;
+    }
+    case Kind::Button: {
+        const int size = row.place.geometry.width() > 0 ? row.place.geometry.width() : 26;
+        w = archiveform::iconButton(m_parent, QLatin1StringView(row.name),
+                                    QLatin1StringView(row.icon), size);
+        break;
+    }
+    }
+    if (row.name && row.kind != Kind::List && row.kind != Kind::Button)
+        w->setObjectName(QLatin1StringView(row.name));
+    return w;
+}
+
+QBoxLayout *FormBuilder::lineOf(QWidget *box)
+{
+    auto *line = qobject_cast<QBoxLayout *>(box->layout());
+    if (!line)
+        qFatal("%s has no row layout", qPrintable(box->objectName()));
+    return line;
+}
+
+QGridLayout *FormBuilder::gridOf(QWidget *box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    if (!grid)
+        qFatal("%s has no grid layout", qPrintable(box->objectName()));
+    return grid;
+}
+
+void FormBuilder::placeCaption(const form::Field &row, QWidget *box,
+                               const form::Description &description)
+{
+    using How = form::Place::How;
+    if (!row.caption || row.kind == form::Kind::Check)
+        return;
+    const form::Place &p = row.place;
+    QLabel *caption = archiveform::caption(box, QString::fromUtf8(row.caption));
+    switch (p.how) {
+    case How::At:
+        caption->move(p.geometry.x(), p.geometry.y() - description.captionAbove);
+        break;
+    case How::Grid:
+        gridOf(box)->addWidget(caption, p.row, p.column - 1);
+        break;
+    case How::Row:
+        lineOf(box)->addWidget(caption);
+        break;
+    }
+}
+
+void FormBuilder::placeControl(const form::Field &row, QWidget *control, QWidget *box)
+{
+    using How = form::Place::How;
+    const form::Place &p = row.place;
+    switch (p.how) {
+    case How::At:
+        if (row.kind == form::Kind::Button)
+            control->move(p.geometry.topLeft());
+        else if (p.geometry.isValid())
+            control->setGeometry(p.geometry);
+        break;
+    case How::Grid:
+        gridOf(box)->addWidget(control, p.row, p.column, 1, p.columnSpan, p.align);
+        break;
+    case How::Row:
+        if (p.geometry.width() > 0)
+            control->setFixedWidth(p.geometry.width());
+        lineOf(box)->addWidget(control, 0, p.align);
+        break;
+    }
+}
+
+std::vector<QWidget *> FormBuilder::build(const form::Description &description)
+{
+    using form::Keys;
+    std::vector<QWidget *> controls;
+    std::vector<std::pair<int, QWidget *>> ordered;
+    for (const form::Field &row : description.fields) {
+        QWidget *const parentBefore = m_parent;
+        m_parent = container(row.place.in);
+        placeCaption(row, m_parent, description);
+        QWidget *w = make(row);
+        placeControl(row, w, m_parent);
+        m_parent = parentBefore;
+        controls.push_back(w);
+
+        if (row.hint)
+            m_archive->setHint(w, QString::fromUtf8(row.hint));
+        QLineEdit *line = qobject_cast<QLineEdit *>(w);
+        auto *box = qobject_cast<QComboBox *>(w);
+        if (box)
+            line = box->lineEdit();
+        switch (row.keys) {
+        case Keys::Any:
+            break;
+        case Keys::Digits:
+            brisvola::discardNonDigitKeys(line);
+            break;
+        case Keys::Amount:
+        case Keys::Number:
+            brisvola::numberField(line, row.keys == Keys::Amount);
+            break;
+        case Keys::ListOnly:
+        case Keys::ListOnlyEmptiable:
+            brisvola::listOnlyField(box, row.keys == Keys::ListOnlyEmptiable);
+            break;
+        }
+        if (box && row.noSelectionOnFocus)
+            brisvola::noSelectionOnFocus(box);
+        if (row.whileTyping && line)
+            brisvola::ruleWhileTyping(line, row.whileTyping);
+        if (row.onExit)
+            brisvola::ruleOnExit(w, row.onExit);
+        if (row.enter > 0)
+            ordered.emplace_back(row.enter, w);
+    }
+
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList chain;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        QWidget *w = ordered[i].second;
+        if (i > 0)
+            QWidget::setTabOrder(ordered[i - 1].second, w);
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+            chain << w->objectName();
+    }
+    if (description.enterWraps && !chain.isEmpty())
+        chain << chain.first();
     m_archive->addEnterChain(chain);
     return controls;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/FormDescription.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <vector>
 
 class ArchiveWindow;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -77,10 +80,23 @@ public:
     std::vector<QWidget *> row(const Row &row, int n, QGridLayout *grid, int gridRow,
                                int firstColumn = 0);
 
+    // Builds the controls of a form description, in its order: each control with its caption,
+    // place, hint, key filter and text rules; then the tab order and the Enter chain (single-line
+    // controls only) along the rows' Enter places. Containers are found by name under the parent;
+    // a container or a row the window has not made stops the program with its name. Gives back
+    // the controls in the description's order.
+    std::vector<QWidget *> build(const form::Description &description);
+
     // The field name of group member n: Base01...Base99.
     static QString member(const char *base, int n);
 
 private:
+    QWidget *make(const form::Field &row);
+    void placeCaption(const form::Field &row, QWidget *box, const form::Description &description);
+    void placeControl(const form::Field &row, QWidget *control, QWidget *box);
+    static QBoxLayout *lineOf(QWidget *box);
+    static QGridLayout *gridOf(QWidget *box);
+    QWidget *container(const char *name) const;
     int capacity(const QString &field) const;
     void bind(const QString &field, QWidget *control);
     void applyFont(QWidget *w) const;

@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// The key filters of numeric fields: what typing, shortcuts and pasting let in.
+// The key filters of numeric fields: what typing, shortcuts and pasting let in; the text rules
+// applied while typing (with the caret where the user left it) and on leaving a field.
 class TestFieldChrome : public QObject
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ private slots:
     void pasteKeepsOnlyAllowedCharacters_data();
     void pasteKeepsOnlyAllowedCharacters();
     void focusSelectsTheWholeNumber();
+    void ruleWhileTypingKeepsTheCaret_data();
+    void ruleWhileTypingKeepsTheCaret();
+    void ruleOnExit();
 };
 
 namespace {
@@ -127,4 +131,56 @@ void TestFieldChrome::focusSelectsTheWholeNumber()
 }
 
 QTEST_MAIN(TestFieldChrome)
+void TestFieldChrome::ruleWhileTypingKeepsTheCaret_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caretAfter");
+    // The rule: trimmed and in capitals.
+    QTest::newRow("letter at the end") << "ab" << 2 << "c"
+                                       << "ABC" << 3;
+    QTest::newRow("letter in the middle") << "ac" << 1 << "b"
+                                          << "ABC" << 2;
+    QTest::newRow("blank at the front") << "abc" << 0 << " "
+                                        << "ABC" << 0;
+    QTest::newRow("blank at the end") << "abc" << 3 << " "
+                                      << "ABC" << 3;
+    QTest::newRow("blank in the middle") << "abcd" << 2 << " "
+                                         << "AB CD" << 3;
+}
+
+void TestFieldChrome::ruleWhileTypingKeepsTheCaret()
+{
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(int, caretAfter);
+    Form form(false);
+    QLineEdit *edit = form.other;
+    brisvola::ruleWhileTyping(edit, [](const QString &t) { return t.trimmed().toUpper(); });
+    QVERIFY(form.show());
+    edit->setFocus();
+    edit->setText(before); // a text put in by the program is left as it is
+    QCOMPARE(edit->text(), before);
+    edit->setCursorPosition(caret);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(edit->cursorPosition(), caretAfter);
+}
+
+void TestFieldChrome::ruleOnExit()
+{
+    Form form(false);
+    brisvola::ruleOnExit(form.other, [](const QString &t) { return t.trimmed(); });
+    QVERIFY(form.show());
+    form.other->setFocus();
+    QTest::keyClicks(form.other, "  a b  ");
+    QCOMPARE(form.other->text(), QStringLiteral("  a b  "));
+    form.edit->setFocus();
+    QTRY_COMPARE(form.other->text(), QStringLiteral("a b"));
+}
+
 #include "tst_fieldchrome.moc"
