@@ -84,6 +84,15 @@ QWidget *commandBar(QWidget *parent, const std::vector<CommandGroup> &groups,
 }
 } // namespace
 
+CommandGroup navigationGroup(int positionWidth)
+{
+    return {{"cmdPrimo", "Primo", ":/archive/primo.svg", 52},
+            {"cmdIndietro", "Indietro", ":/archive/indietro.svg", 56},
+            {"lblPosizione", "", "", positionWidth},
+            {"cmdAvanti", "Avanti", ":/archive/avanti.svg", 52},
+            {"cmdUltimo", "Ultimo", ":/archive/ultimo.svg", 52}};
+}
+
 QWidget *commandRow(QWidget *parent, const std::vector<CommandGroup> &groups,
                     QList<QWidget *> *boxes)
 {

@@ -54,6 +54,10 @@ struct CommandSpec
 };
 using CommandGroup = std::vector<CommandSpec>;
 
+// The navigation group of every archive window: Primo, Indietro, the position counter, Avanti,
+// Ultimo (the counter as wide as asked).
+CommandGroup navigationGroup(int positionWidth = 58);
+
 // The top row of an archive window: the groups left to right in white boxes, spread across the
 // row's width, the first at the left edge and the last at the right one. The boxes are appended
 // to *boxes when given (windows clear the information bar over them).

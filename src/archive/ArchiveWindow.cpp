@@ -2,6 +2,7 @@
 
 #include "archive/AllegaCartella.h"
 #include "archive/ArchiveError.h"
+#include "archive/ArchiveForm.h"
 #include "archive/FieldChrome.h"
 #include "archive/RecordFile.h"
 #include "core/Help.h"
@@ -129,6 +130,19 @@ QWidget *ArchiveWindow::control(const char *fieldName) const
     return m_controls[size_t(layout().field(fieldName))];
 }
 
+QHash<QString, QString> ArchiveWindow::screenTexts(bool trimmed) const
+{
+    QHash<QString, QString> texts;
+    const RecordLayout &fields = layout();
+    for (int i = 0; i < fields.fieldCount(); ++i) {
+        if (const QWidget *c = m_controls[std::size_t(i)].data()) {
+            const QString text = fieldText(c);
+            texts.insert(QLatin1StringView(fields.name(i)), trimmed ? text.trimmed() : text);
+        }
+    }
+    return texts;
+}
+
 void ArchiveWindow::addEnterChain(const QStringList &controlNames)
 {
     for (int i = 0; i + 1 < controlNames.size(); ++i) {
@@ -214,8 +228,7 @@ void ArchiveWindow::applyHighlight(QWidget *field, bool focused)
 
 void ArchiveWindow::setHint(const QString &controlName, const QString &hint)
 {
-    if (QWidget *w = child(controlName))
-        setHint(w, hint);
+    setHint(archiveform::require<QWidget>(m_window, controlName), hint);
 }
 
 void ArchiveWindow::setHint(QWidget *control, const QString &hint)

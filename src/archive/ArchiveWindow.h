@@ -95,6 +95,7 @@ public:
     // for all fields or for one.
     void setUnfocusedBackground(const QColor &colour);
     void setUnfocusedBackground(const QString &controlName, const QColor &colour);
+    // A control the window does not have stops the program with its name.
     void setHint(const QString &controlName, const QString &hint);
     void setHint(QWidget *control, const QString &hint);
     void setHintClearers(const QList<QWidget *> &widgets);
@@ -119,6 +120,9 @@ public:
     QLabel *positionLabel() const;
     QLabel *infoBar() const { return m_info; }
 
+    // The text of every field that has a control, by field name; trimmed when asked (the texts a
+    // card, a preview or a message is made from).
+    QHash<QString, QString> screenTexts(bool trimmed = false) const;
     // The record as the controls hold it now (with the bytes of fields without a control kept).
     Record recordFromScreen() const { return m_session.record(); }
     // Puts a record on screen as record p.

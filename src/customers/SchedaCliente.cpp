@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveWindow.h"
 #include "core/ProgramFolder.h"
+#include "customers/CustomerForm.h"
 #include "customers/CustomerRecord.h"
 #include "customers/Fornitori.h"
 #include "documents/PrintFoot.h"
@@ -13,35 +14,36 @@ namespace customers {
 const QList<CardRow> &cardRows()
 {
     static const QList<CardRow> rows = [] {
+        // The card's own label where it differs from the window's caption; nullptr: the same.
         const std::pair<const char *, const char *> table[] = {
-            {"Cognome e nome:", "Ditta"},
-            {"Denominazione Ditta:", "Titolare"},
-            {"Recapito preferenziale:", "Recapito"},
+            {nullptr, "Ditta"},
+            {nullptr, "Titolare"},
+            {nullptr, "Recapito"},
             {"Indirizzo:", "IndirizzoRes"},
-            {"Città:", "ComuneRes"},
+            {nullptr, "ComuneRes"},
             {"Provincia:", "ProvRes"},
-            {"CAP:", "CapRes"},
+            {nullptr, "CapRes"},
             {"Modalità pagamento:", "Pagamento"},
-            {"Tel. casa:", "TelCasa"},
-            {"Tel. ufficio:", "TelUff"},
-            {"Tel. cellulare:", "TelCel"},
-            {"PEC:", "Fax"},
-            {"E-mail:", "Email"},
-            {"Codice fiscale:", "CodFisc"},
-            {"Partita IVA:", "PartitaIva"},
-            {"Carta di credito n.", "Carta"},
+            {nullptr, "TelCasa"},
+            {nullptr, "TelUff"},
+            {nullptr, "TelCel"},
+            {nullptr, "Fax"},
+            {nullptr, "Email"},
+            {nullptr, "CodFisc"},
+            {nullptr, "PartitaIva"},
+            {nullptr, "Carta"},
             {"Scadenza carta di credito:", "ScadeCarta"},
-            {"IBAN:", "Iban"},
-            {"Segnalazioni del cliente:", "Articoli"},
-            {"Intolleranze alimentari:", "Offerte"},
-            {"Preferenze:", "Ordine"},
-            {"Questioni in sospeso:", "Questioni"},
+            {nullptr, "Iban"},
+            {nullptr, "Articoli"},
+            {nullptr, "Offerte"},
+            {nullptr, "Ordine"},
+            {nullptr, "Questioni"},
             {"Da ricontattare:", "Ricontatta"},
-            {"Note:", "Note"},
+            {nullptr, "Note"},
         };
         QList<CardRow> out;
         for (const auto &[label, field] : table)
-            out.append({QString::fromUtf8(label), field});
+            out.append({label ? QString::fromUtf8(label) : customerForm().caption(field), field});
         return out;
     }();
     return rows;
@@ -49,11 +51,7 @@ const QList<CardRow> &cardRows()
 
 QHash<QString, QString> screenValues(const TfrmFornitori *window)
 {
-    QHash<QString, QString> values;
-    for (const CardRow &row : cardRows())
-        if (QWidget *control = window->archive()->control(row.field))
-            values.insert(QLatin1String(row.field), ArchiveWindow::fieldText(control).trimmed());
-    return values;
+    return window->archive()->screenTexts(true);
 }
 
 Document card(const QHash<QString, QString> &values)

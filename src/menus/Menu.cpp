@@ -97,11 +97,7 @@ void TfrmMenu::buildCommands(QWidget *panel)
          {"cmdTrova", "Trova", ":/archive/trova.svg", 56}},
         {{"cmdAnteprima", "Anteprima", ":/quotes/anteprima.svg", 70},
          {"cmdStampa", "Stampa", ":/archive/stampa.svg", 62}},
-        {{"cmdPrimo", "Primo", ":/archive/primo.svg", 52},
-         {"cmdIndietro", "Indietro", ":/archive/indietro.svg", 56},
-         {"lblPosizione", "", "", 58},
-         {"cmdAvanti", "Avanti", ":/archive/avanti.svg", 52},
-         {"cmdUltimo", "Ultimo", ":/archive/ultimo.svg", 52}},
+        archiveform::navigationGroup(),
         {{"cmdEsporta", "Excel", ":/archive/esporta.svg", 56},
          {"cmdSegnalati", "Segnalati", ":/archive/segnalate.svg", 64}},
         {{"cmdGuida", "Guida", ":/archive/guida.svg", 52},
@@ -253,12 +249,7 @@ void TfrmMenu::showEvent(QShowEvent *event)
 
 menus::MenuValues TfrmMenu::values() const
 {
-    menus::MenuValues values;
-    const RecordLayout &layout = menus::menuLayout();
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        if (QWidget *control = m_archive->control(layout.name(i)))
-            values.insert(QLatin1String(layout.name(i)), ArchiveWindow::fieldText(control));
-    return values;
+    return m_archive->screenTexts();
 }
 
 void TfrmMenu::setDish(int slot, const MenuDish &dish)

@@ -36,12 +36,7 @@ void onClick(QWidget *window, const QString &button, const std::function<void()>
 
 QuoteTexts screenTexts(const ArchiveWindow &archive)
 {
-    QuoteTexts texts;
-    const RecordLayout &layout = quoteLayout();
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        if (const QWidget *control = archive.control(layout.name(i)))
-            texts.insert(QLatin1StringView(layout.name(i)), ArchiveWindow::fieldText(control));
-    return texts;
+    return archive.screenTexts();
 }
 
 void applyDish(QWidget &window, int line, const QuoteDish &dish)

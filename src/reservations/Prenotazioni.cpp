@@ -212,11 +212,7 @@ QFrame *TfrmPrenotazioni::buildCardPanel()
          {"cmdTrova", "Trova", ":/archive/trova.svg", 52}},
         {{"cmdAnteprima", "Anteprima", ":/quotes/anteprima.svg", 68},
          {"cmdStampa", "Stampa", ":/archive/stampa.svg", 56}},
-        {{"cmdPrimo", "Primo", ":/archive/primo.svg", 52},
-         {"cmdIndietro", "Indietro", ":/archive/indietro.svg", 56},
-         {"lblPosizione", "", "", 58},
-         {"cmdAvanti", "Avanti", ":/archive/avanti.svg", 52},
-         {"cmdUltimo", "Ultimo", ":/archive/ultimo.svg", 52}},
+        archiveform::navigationGroup(),
         {{"cmdEsporta", "Excel", ":/archive/esporta.svg", 52}},
         {{"cmdGuida", "Guida", ":/archive/guida.svg", 52},
          {"cmdEsci", "Esci", ":/archive/esci.svg", 52}},
@@ -564,26 +560,16 @@ void TfrmPrenotazioni::cmdEmailClick()
 
 namespace {
 
-ReservationTexts screenTexts(const ArchiveWindow &archive)
-{
-    ReservationTexts texts;
-    const RecordLayout &layout = reservationLayout();
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        if (const QWidget *control = archive.control(layout.name(i)))
-            texts.insert(QLatin1StringView(layout.name(i)), ArchiveWindow::fieldText(control));
-    return texts;
-}
-
 } // namespace
 
 void TfrmPrenotazioni::cmdAnteprimaClick()
 {
-    reservationcard::preview(screenTexts(*m_archive), this);
+    reservationcard::preview(m_archive->screenTexts(), this);
 }
 
 void TfrmPrenotazioni::cmdStampaClick()
 {
-    reservationcard::print(screenTexts(*m_archive), this);
+    reservationcard::print(m_archive->screenTexts(), this);
 }
 
 void TfrmPrenotazioni::cmdTrovaClick()
