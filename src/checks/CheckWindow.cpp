@@ -74,21 +74,13 @@ void CheckWindow::setValue(const QString &value)
 
 void CheckWindow::keepTrimmed(bool upperCase)
 {
-    connect(m_edit, &QLineEdit::textChanged, this, [this, upperCase](const QString &text) {
-        QString kept = text.trimmed();
-        if (upperCase)
-            kept = brisvola::checks::asciiUpper(kept);
-        if (kept == text)
-            return;
-        // The cursor stays after the character it followed.
-        qsizetype leading = 0;
-        while (leading < text.size() && text[leading].isSpace())
-            ++leading;
-        const qsizetype cursor =
-            m_edit->cursorPosition() - qMin<qsizetype>(leading, m_edit->cursorPosition());
-        m_edit->setText(kept);
-        m_edit->setCursorPosition(int(qMin(cursor, kept.size())));
-    });
+    brisvola::ruleWhileTyping(
+        m_edit,
+        [upperCase](const QString &text) {
+            const QString kept = text.trimmed();
+            return upperCase ? brisvola::checks::asciiUpper(kept) : kept;
+        },
+        true);
 }
 
 void CheckWindow::tell(MessageKind kind, const QString &text)

@@ -1,10 +1,15 @@
 #include "checks/OpenCheck.h"
 
+#include "archive/ArchiveForm.h"
+
 #include "checks/Carta.h"
 #include "checks/CheckRules.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 
 namespace brisvola::checks {
 
@@ -38,6 +43,17 @@ void openIbanCheck(QWidget *parent, const QString &value)
 void openCardCheck(QWidget *parent, const QString &value)
 {
     openCheck<TfrmCarta>(parent, value);
+}
+
+void connectCheckButtons(QWidget *window, std::initializer_list<CheckButton> buttons)
+{
+    for (const CheckButton &b : buttons) {
+        auto *button = archiveform::require<QAbstractButton>(window, QLatin1StringView(b.button));
+        auto *field = archiveform::require<QLineEdit>(window, QLatin1StringView(b.field));
+        const auto open = b.open;
+        QObject::connect(button, &QAbstractButton::clicked, window,
+                         [window, field, open] { open(window, field->text()); });
+    }
 }
 
 } // namespace brisvola::checks

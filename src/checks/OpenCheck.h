@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QWidget;
 
 // How the windows with tax codes, VAT numbers, IBANs and card numbers open the check tools: each
@@ -15,5 +17,16 @@ void openTaxCodeCheck(QWidget *parent, const QString &value);
 void openVatCheck(QWidget *parent, const QString &value);
 void openIbanCheck(QWidget *parent, const QString &value);
 void openCardCheck(QWidget *parent, const QString &value);
+
+// A check button of a window: clicked, it opens its check with the value of its field.
+struct CheckButton
+{
+    const char *button;
+    const char *field;
+    void (*open)(QWidget *parent, const QString &value);
+};
+// Connects the window's check buttons; a button or a field the window does not have stops the
+// program with its name as the window is made.
+void connectCheckButtons(QWidget *window, std::initializer_list<CheckButton> buttons);
 
 } // namespace brisvola::checks

@@ -4,7 +4,7 @@
 #include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
 #include "checks/OpenCheck.h"
-#include "core/ProvinceCodes.h"
+#include "customers/CustomerForm.h"
 #include "customers/CustomerRecord.h"
 
 #include <QAbstractButton>
@@ -27,14 +27,6 @@ QFont editFont()
     f.setBold(true);
     return f;
 }
-
-// The Enter chain (and tab order) of the card.
-const char *const enterChain[] = {"txtDitta",      "txtTitolare",  "txtRecapito", "txtIndirizzoRes",
-                                  "txtProvRes",    "txtComuneRes", "txtCapRes",   "txtPagamento",
-                                  "txtTelCasa",    "txtTelUff",    "txtTelCel",   "txtFax",
-                                  "txtEmail",      "txtCodFisc",   "txtCarta",    "txtScadeCarta",
-                                  "txtPartitaIva", "txtIban",      "txtArticoli", "txtOfferte",
-                                  "txtOrdine",     "txtQuestioni", "txtNote"};
 
 // A white section of the card with its picture at the left edge.
 QFrame *section(QWidget *panel, int n, int top, int height, const char *icon)
@@ -104,12 +96,7 @@ void TfrmFornitori::buildCommands(QWidget *panel)
     info->setFixedHeight(48);
     info->setGeometry(0, 624, 560, 48);
     info->setText(ArchiveWindow::readyHint);
-    const std::vector<archiveform::CommandGroup> navigation = {
-        {{"cmdPrimo", "Primo", ":/archive/primo.svg", 52},
-         {"cmdIndietro", "Indietro", ":/archive/indietro.svg", 56},
-         {"lblPosizione", "", "", 58},
-         {"cmdAvanti", "Avanti", ":/archive/avanti.svg", 52},
-         {"cmdUltimo", "Ultimo", ":/archive/ultimo.svg", 52}}};
+    const std::vector<archiveform::CommandGroup> navigation = {archiveform::navigationGroup()};
     QWidget *nav = archiveform::commandRow(panel, navigation, &m_clearers);
     nav->setObjectName(QStringLiteral("barNavigazione"));
     nav->setGeometry(576, 616, 290, 64);
@@ -118,100 +105,36 @@ void TfrmFornitori::buildCommands(QWidget *panel)
 
 void TfrmFornitori::buildFields(QWidget *panel)
 {
-    FormBuilder form(panel, m_archive);
-    form.setFont(editFont());
-    const int x0 = 66;
-    const auto row = [](int r) { return 8 + 48 * r; }; // caption top of row r
-    const auto place = [&form](const char *field, const char *caption, int x, int y, int width) {
-        form.caption(QString::fromUtf8(caption), x, y);
-        return form.edit(QLatin1String(field), {x, y + 18, width, 26});
-    };
-    const auto button = [this](QWidget *parent, const char *name, const char *icon, int x, int y) {
-        QToolButton *b =
-            archiveform::iconButton(parent, QLatin1String(name), QLatin1String(icon), 28);
-        b->move(x, y + 17);
-        return b;
-    };
+    // The five white sections, each with its picture; the fields come from the card's description.
+    const struct
+    {
+        int top;
+        int height;
+        const char *icon;
+    } sections[] = {{0, 152, ":/shell/app_clienti.svg"},
+                    {160, 104, ":/shell/email.svg"},
+                    {272, 104, ":/quotes/euro_icon.svg"},
+                    {384, 104, ":/recipes/portata.svg"},
+                    {496, 104, ":/quotes/sospesi.svg"}};
+    int n = 0;
+    for (const auto &s : sections)
+        m_clearers << section(panel, ++n, s.top, s.height, s.icon);
+    m_clearers << this << panel;
 
-    // (1) Name, company, residence, payment.
-    QFrame *s1 = section(panel, 1, 0, 152, ":/shell/app_clienti.svg");
-    form.setParent(s1);
-    place("Ditta", "Cognome e nome:", x0, row(0), 380);
-    place("Titolare", "Denominazione Ditta:", x0 + 392, row(0), 394);
-    place("Recapito", "Recapito preferenziale:", x0, row(1), 260);
-    place("IndirizzoRes", "Via / Piazza e numero civico:", x0 + 272, row(1), 430);
-    form.caption(QStringLiteral("Prov."), x0 + 714, row(1));
-    m_province = form.list(QStringLiteral("ProvRes"), brisvola::provinceCodes());
-    m_province->setGeometry(x0 + 714, row(1) + 18, 72, 26);
-    m_province->setMaxVisibleItems(16);
-    place("ComuneRes", "Città:", x0, row(2), 260);
-    place("CapRes", "CAP:", x0 + 272, row(2), 80);
-    place("Pagamento", "Modalità di pagamento:", x0 + 364, row(2), 422);
-
-    // (2) Phones, PEC and e-mail.
-    QFrame *s2 = section(panel, 2, 160, 104, ":/shell/email.svg");
-    form.setParent(s2);
-    place("TelCasa", "Tel. casa:", x0, row(0), 254);
-    place("TelUff", "Tel. ufficio:", x0 + 266, row(0), 254);
-    place("TelCel", "Tel. cellulare:", x0 + 532, row(0), 254);
-    place("Fax", "PEC:", x0, row(1), 340);
-    auto *mailIcon = new QLabel(s2);
+    auto *mailIcon =
+        new QLabel(archiveform::require<QWidget>(panel, QStringLiteral("shpSezione2")));
     mailIcon->setObjectName(QStringLiteral("imgEmail"));
     mailIcon->setPixmap(QIcon(QStringLiteral(":/shell/email.svg")).pixmap(24, 24));
-    mailIcon->setGeometry(x0 + 352, row(1) + 19, 24, 24);
-    m_email = place("Email", "E-mail:", x0 + 384, row(1), 362);
-    button(s2, "btnEmail", ":/shell/email.svg", x0 + 756, row(1));
+    mailIcon->setGeometry(66 + 352, 75, 24, 24);
 
-    // (3) Tax and bank data with their check buttons.
-    QFrame *s3 = section(panel, 3, 272, 104, ":/quotes/euro_icon.svg");
-    form.setParent(s3);
-    place("CodFisc", "Codice fiscale:", x0, row(0), 220);
-    button(s3, "btnCodFisc", ":/quotes/check.svg", x0 + 224, row(0));
-    place("Carta", "Carta di credito n.", x0 + 266, row(0), 260);
-    button(s3, "btnCarta", ":/quotes/check.svg", x0 + 530, row(0));
-    place("ScadeCarta", "Scadenza:", x0 + 572, row(0), 214);
-    place("PartitaIva", "Partita IVA:", x0, row(1), 220);
-    button(s3, "btnPartitaIva", ":/quotes/check.svg", x0 + 224, row(1));
-    place("Iban", "IBAN:", x0 + 266, row(1), 380);
-    button(s3, "btnIban", ":/quotes/check.svg", x0 + 650, row(1));
+    FormBuilder form(panel, m_archive);
+    form.setFont(editFont());
+    form.build(customers::customerForm());
 
-    // (4) Requests, intolerances, preferences.
-    QFrame *s4 = section(panel, 4, 384, 104, ":/recipes/portata.svg");
-    form.setParent(s4);
-    place("Articoli", "Segnalazioni del cliente:", x0, row(0), 388);
-    place("Offerte", "Intolleranze alimentari:", x0 + 398, row(0), 388);
-    place("Ordine", "Preferenze:", x0, row(1), 786);
-
-    // (5) Pending issues with the re-contact flag, notes.
-    QFrame *s5 = section(panel, 5, 496, 104, ":/quotes/sospesi.svg");
-    form.setParent(s5);
-    place("Questioni", "Questioni in sospeso:", x0, row(0), 600);
-    QCheckBox *flag = form.check(QStringLiteral("Ricontatta"), QStringLiteral("Da ricontattare"));
+    auto *flag = archiveform::require<QCheckBox>(panel, QStringLiteral("chkRicontatta"));
     QFont bold = flag->font();
     bold.setBold(true);
     flag->setFont(bold);
-    flag->setGeometry(x0 + 614, row(0) + 18, 172, 26);
-    place("Note", "Note:", x0, row(1), 786);
-
-    // Hidden state: the attachment slots.
-    form.setParent(panel);
-    for (const QString &field : customers::attachmentFields())
-        form.hidden(field);
-
-    m_clearers << this << panel << s1 << s2 << s3 << s4 << s5;
-
-    // Tab order: the chain, with the check box between the pending issues and the notes.
-    QWidget *previous = nullptr;
-    for (const char *name : enterChain) {
-        QWidget *w = archiveform::require<QWidget>(panel, QLatin1String(name));
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-        if (QLatin1String(name) == QLatin1String("txtQuestioni")) {
-            setTabOrder(w, flag);
-            previous = flag;
-        }
-    }
 }
 
 void TfrmFornitori::configureArchive()
@@ -224,37 +147,18 @@ void TfrmFornitori::configureArchive()
     config.checks = session.checks;
     config.duplicateOpensArchive = session.duplicateOpensArchive;
 
-    QStringList chain;
-    for (const char *name : enterChain)
-        chain << QLatin1String(name);
-    chain << chain.first();
-    m_archive->addEnterChain(chain);
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
 
+    // The commands whose hints are not the usual ones.
     const std::pair<const char *, const char *> hints[] = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
                        "i dati correnti."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
         {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
-        {"cmdStampa", "Stampa la scheda corrente."},
         {"cmdPDF", "Esporta la scheda in formato PDF."},
         {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."},
-        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnCodFisc", "Controlla il codice fiscale."},
-        {"btnPartitaIva", "Controlla il numero di partita IVA."},
-        {"btnCarta", "Controlla il numero di carta di credito."},
-        {"btnIban", "Controlla l'IBAN."},
     };
     for (const auto &[name, hint] : hints)
         m_archive->setHint(QLatin1String(name), QString::fromUtf8(hint));
@@ -264,78 +168,23 @@ void TfrmFornitori::configureArchive()
     m_archive->connectCommands();
     m_archive->hooks.clear = [this] { resetProvinceSelection(); };
 
-    connectInputRules();
     connectDialogs();
 
-    // The check tools, each with its field's value.
-    const std::tuple<const char *, const char *, void (*)(QWidget *, const QString &)> checks[] = {
-        {"btnCodFisc", "txtCodFisc", brisvola::checks::openTaxCodeCheck},
-        {"btnPartitaIva", "txtPartitaIva", brisvola::checks::openVatCheck},
-        {"btnCarta", "txtCarta", brisvola::checks::openCardCheck},
-        {"btnIban", "txtIban", brisvola::checks::openIbanCheck},
-    };
-    for (const auto &[buttonName, fieldName, open] : checks) {
-        auto *b = archiveform::require<QAbstractButton>(this, QLatin1String(buttonName));
-        auto *e = archiveform::require<QLineEdit>(this, QLatin1String(fieldName));
-        connect(b, &QAbstractButton::clicked, this,
-                [this, e, open] { open(this, e->text().trimmed()); });
-    }
-}
-
-void TfrmFornitori::connectInputRules()
-{
-    const RecordLayout &layout = customers::customerLayout();
-    for (int i = 0; i < layout.fieldCount(); ++i) {
-        const QString field = QLatin1String(layout.name(i));
-        const customers::InputRule rule = customers::inputRule(field);
-        if (rule == customers::InputRule::Free)
-            continue;
-        QWidget *control = m_archive->control(layout.name(i));
-        auto *edit = qobject_cast<QLineEdit *>(control);
-        if (auto *box = qobject_cast<QComboBox *>(control))
-            edit = box->lineEdit();
-        if (!edit)
-            continue;
-        if (rule == customers::InputRule::DigitsOnly) {
-            brisvola::discardNonDigitKeys(edit);
-            continue;
-        }
-        // After every keystroke the text is put through the rule, the caret kept where it was.
-        connect(edit, &QLineEdit::textEdited, edit, [edit, rule](const QString &text) {
-            const QString ruled = customers::applyRule(rule, text);
-            if (ruled == text)
-                return;
-            const int cursor = qMin(edit->cursorPosition(), int(ruled.size()));
-            edit->setText(ruled);
-            edit->setCursorPosition(cursor);
-        });
-    }
-    // The province box and the e-mail field apply their rule again when they lose the focus; the
-    // province box drops its list selection as it takes the focus.
-    m_province->installEventFilter(this);
-    m_email->installEventFilter(this);
+    using namespace brisvola::checks;
+    connectCheckButtons(this, {
+                                  {"btnCodFisc", "txtCodFisc", openTaxCodeCheck},
+                                  {"btnPartitaIva", "txtPartitaIva", openVatCheck},
+                                  {"btnCarta", "txtCarta", openCardCheck},
+                                  {"btnIban", "txtIban", openIbanCheck},
+                              });
 }
 
 void TfrmFornitori::resetProvinceSelection()
 {
-    const QString text = m_province->currentText();
-    m_province->setCurrentIndex(-1);
-    m_province->setEditText(text);
-}
-
-bool TfrmFornitori::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_province && event->type() == QEvent::FocusIn) {
-        resetProvinceSelection();
-    } else if (event->type() == QEvent::FocusOut) {
-        if (watched == m_province)
-            m_province->setEditText(
-                customers::applyRule(customers::InputRule::Capitals, m_province->currentText()));
-        else if (watched == m_email)
-            m_email->setText(
-                customers::applyRule(customers::InputRule::NoOuterBlanks, m_email->text()));
-    }
-    return GradientBackground::eventFilter(watched, event);
+    auto *province = static_cast<QComboBox *>(m_archive->control("ProvRes"));
+    const QString text = province->currentText();
+    province->setCurrentIndex(-1);
+    province->setEditText(text);
 }
 
 void TfrmFornitori::showEvent(QShowEvent *event)

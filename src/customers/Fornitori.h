@@ -29,19 +29,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildCommands(QWidget *panel);
     void buildFields(QWidget *panel);
     void configureArchive();
-    void connectInputRules();
     void connectDialogs();
     void resetProvinceSelection();
 
     ArchiveWindow *m_archive = nullptr;
     QWidget *m_panel = nullptr;
     QList<QWidget *> m_clearers;
-    QComboBox *m_province = nullptr;
-    QLineEdit *m_email = nullptr;
 };

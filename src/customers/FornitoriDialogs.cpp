@@ -73,6 +73,7 @@ void TfrmFornitori::cmdPDFClick()
 
 void TfrmFornitori::btnEmailClick()
 {
-    brisvola::openMail(this, brisvola::mailtoLink(m_email->text().trimmed()),
-                       brisvola::defaultButtons(brisvola::MessageKind::Warning));
+    brisvola::openMail(
+        this, brisvola::mailtoLink(ArchiveWindow::fieldText(m_archive->control("Email")).trimmed()),
+        brisvola::defaultButtons(brisvola::MessageKind::Warning));
 }

@@ -1,5 +1,6 @@
 #include "customers/TrovaFornitori.h"
 
+#include "customers/CustomerForm.h"
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
 
@@ -9,24 +10,16 @@ namespace {
 
 QList<FindCriterion> customerCriteria()
 {
-    const std::pair<const char *, const char *> table[] = {
-        {"Ditta", "Cognome e nome:"},
-        {"Titolare", "Denominazione Ditta:"},
-        {"PartitaIva", "Partita IVA:"},
-        {"CodFisc", "Codice fiscale:"},
-        {"IndirizzoRes", "Via / Piazza e numero civico:"},
-        {"ComuneRes", "Città:"},
-        {"Articoli", "Segnalazioni del cliente:"},
-        {"Offerte", "Intolleranze alimentari:"},
-        {"Questioni", "Questioni in sospeso:"},
-        {"Note", "Note:"},
-    };
+    // The fields that can be searched, with the window's captions; the last two take the width.
+    const char *const fields[] = {"Ditta",        "Titolare",  "PartitaIva", "CodFisc",
+                                  "IndirizzoRes", "ComuneRes", "Articoli",   "Offerte",
+                                  "Questioni",    "Note"};
     QList<FindCriterion> criteria;
-    for (const auto &[field, label] : table) {
+    for (const char *field : fields) {
         const bool wide = QLatin1String(field) == QLatin1String("Questioni") ||
                           QLatin1String(field) == QLatin1String("Note");
         criteria.append({QStringLiteral("txt") + QLatin1String(field),
-                         QString::fromUtf8(label),
+                         customers::customerForm().caption(field),
                          field,
                          {},
                          wide});
