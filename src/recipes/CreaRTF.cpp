@@ -59,8 +59,7 @@ TfrmCreaRTF::TfrmCreaRTF(recipecard::Values values, QWidget *parent)
 
 void TfrmCreaRTF::btnStampaClick()
 {
-    if (lblMemory->text() == QLatin1String("ricette"))
-        exportCard();
+    exportCard();
     accept();
 }
 

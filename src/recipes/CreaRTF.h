@@ -19,6 +19,7 @@ public:
 
     explicit TfrmCreaRTF(recipecard::Values values, QWidget *parent = nullptr);
 
+    // Holds "ricette" when the recipe window opened the dialog; nothing depends on it.
     QLabel *lblMemory;
 
 public slots:

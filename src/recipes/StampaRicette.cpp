@@ -86,7 +86,7 @@ void TfrmStampaRicette::optDueClick()
 
 void TfrmStampaRicette::chooseCard()
 {
-    setDocument(card(lblMemory->text() == QLatin1String("con"), m_values, m_photo));
+    setDocument(card(optUno->isChecked(), m_values, m_photo));
 }
 
 Document TfrmStampaRicette::card(bool withPhoto, recipecard::Values values, const QImage &photo)

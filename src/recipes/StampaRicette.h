@@ -22,6 +22,7 @@ public:
 
     QRadioButton *optUno;
     QRadioButton *optDue;
+    // Holds "con" or "senza" after the choice; the card follows the option buttons.
     QLabel *lblMemory;
     QLabel *imgLogo;
 
