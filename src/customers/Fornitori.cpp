@@ -1,21 +1,21 @@
 #include "customers/Fornitori.h"
 
+#include "archive/ArchiveForm.h"
 #include "archive/ArchiveWindow.h"
 #include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
 #include "checks/OpenCheck.h"
+#include "core/Picture.h"
 #include "customers/CustomerForm.h"
 #include "customers/CustomerRecord.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -46,21 +46,18 @@ QFrame *section(QWidget *panel, int n, int top, int height, const char *icon)
 
 } // namespace
 
-TfrmFornitori::TfrmFornitori(QWidget *parent) : GradientBackground(parent)
+TfrmFornitori::TfrmFornitori(QWidget *parent)
+    : ArchiveFrame(parent, QStringLiteral("TfrmFornitori"),
+                   QStringLiteral(" Brisvola - Clienti abituali"), brisvola::archiveBlue)
 {
-    setObjectName(QStringLiteral("TfrmFornitori"));
-    setWindowTitle(QStringLiteral(" Brisvola - Clienti abituali"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/brisvola.svg")));
     setMinimumSize(995, 692);
 
     m_panel = archiveform::centredPanel(this, QStringLiteral("panFornitori"), false);
 
-    m_archive = new ArchiveWindow(this, customers::customerLayout(),
-                                  [] { return customers::archivePath(); });
+    bindArchive(customers::customerLayout(), [] { return customers::archivePath(); });
     buildCommands(m_panel);
     buildFields(m_panel);
     configureArchive();
-    setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmFornitori::buildCommands(QWidget *panel)
@@ -185,11 +182,4 @@ void TfrmFornitori::resetProvinceSelection()
     const QString text = province->currentText();
     province->setCurrentIndex(-1);
     province->setEditText(text);
-}
-
-void TfrmFornitori::showEvent(QShowEvent *event)
-{
-    GradientBackground::showEvent(event);
-    if (!event->spontaneous())
-        m_archive->newCard();
 }

@@ -1,4 +1,5 @@
 // The customer window's commands that open dialogs, the documents and the mail program.
+#include "archive/ArchiveForm.h"
 #include "archive/ArchiveWindow.h"
 #include "core/OpenURL.h"
 #include "customers/ExpFornitori.h"
