@@ -101,6 +101,8 @@ Panel buildPanel(QWidget *window, const PanelDescription &d,
     for (const PanelText &text : d.instructions)
         panel.instructions << label(panel.frame, text);
 
+    // The edit, Apri, Guida and Esci come before what arrange adds: Tab leads from the year to
+    // Apri, Guida and Esci, then to the window's own controls.
     panel.yearEdit = new QLineEdit(panel.frame);
     panel.yearEdit->setObjectName(d.yearName);
     QFont yearFont = panel.yearEdit->font();

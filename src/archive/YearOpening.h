@@ -19,7 +19,7 @@ class QWidget;
 // The opening step of a yearly archive, shared by the opening windows of the quotes (".pre") and
 // the reservations (".tav"): the year edit starts on the current year, "Apri" checks it and gives
 // back the year's archive; the window that asked applies it (the archive window it opens reads
-// that archive).
+// that archive). The white panel that asks for the year is built here for both windows.
 namespace yearopening {
 
 // The year chosen and its archive.
@@ -49,8 +49,8 @@ struct PanelText
     bool wordWrap = false;
 };
 
-// What an opening window's panel holds besides what every one has (the year edit, its "Apri"
-// button and the "Guida" and "Esci" picture buttons, lower right).
+// How an opening window's panel looks. Every panel has a title row, the year edit with its "Apri"
+// button and, lower right, the "Guida" and "Esci" picture buttons.
 struct PanelDescription
 {
     // The white panel: object name, fixed size, style sheet; the margins of its rows (inside the
@@ -101,9 +101,9 @@ struct Panel
 };
 
 // Builds the opening panel of window as described: arrange adds the window's own widgets and
-// rows (placing the instructions, the year edit and the open button), then the panel gets its
-// Guida/Esci row and the year edit its year behaviour (setUpYearEdit). The window connects the
-// open button.
+// rows, placing the instructions, the year edit and the open button (in a box of its own, if it
+// likes); then the panel gets its Guida/Esci row and the year edit its year behaviour
+// (setUpYearEdit). The window connects the open button.
 Panel buildPanel(QWidget *window, const PanelDescription &description,
                  const std::function<void(const Panel &)> &arrange);
 
