@@ -25,8 +25,6 @@
 using calendar::Period;
 
 namespace {
-constexpr int panelWidth = 995;
-constexpr int panelHeight = 692;
 const QString launcherKeyword = QStringLiteral("avvio");
 
 // The summary window each keyword shows.
@@ -49,7 +47,8 @@ QString summaryWindow(const QString &keyword)
 }
 } // namespace
 
-TfrmCalendarioServizi::TfrmCalendarioServizi(QWidget *parent) : QWidget(parent)
+TfrmCalendarioServizi::TfrmCalendarioServizi(QWidget *parent)
+    : LauncherBackground(QStringLiteral("panContainer"), brisvola::launcherPanelSize, parent)
 {
     setObjectName(QStringLiteral("TfrmCalendarioServizi"));
     setWindowTitle(QStringLiteral(" Brisvola - Calendario Servizi"));
@@ -57,9 +56,7 @@ TfrmCalendarioServizi::TfrmCalendarioServizi(QWidget *parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(640, 480);
 
-    panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->resize(panelWidth, panelHeight);
+    QWidget *panContainer = panel();
     auto *layout = new QVBoxLayout(panContainer);
 
     auto *title = new QLabel(QStringLiteral("CALENDARIO SERVIZI"), panContainer);
@@ -203,7 +200,7 @@ QString TfrmCalendarioServizi::archivePath() const
 
 void TfrmCalendarioServizi::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    LauncherBackground::showEvent(event);
     if (event->spontaneous())
         return;
     brisvola::fitToScreenIfMaximised(this);
@@ -251,15 +248,4 @@ void TfrmCalendarioServizi::closeEvent(QCloseEvent *event)
 void TfrmCalendarioServizi::imgGuidaClick()
 {
     brisvola::showHelp(this, QStringLiteral("App Calendario Servizi"));
-}
-
-void TfrmCalendarioServizi::paintEvent(QPaintEvent *)
-{
-    brisvola::paintGradient(this, QColor(brisvola::launcherBlue));
-}
-
-void TfrmCalendarioServizi::resizeEvent(QResizeEvent *event)
-{
-    panContainer->move(qMax(0, (width() - panelWidth) / 2), qMax(0, (height() - panelHeight) / 2));
-    QWidget::resizeEvent(event);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "calendar/CalendarRules.h"
-
-#include <QWidget>
+#include "core/LauncherBackground.h"
 
 class QComboBox;
 class QLabel;
@@ -12,7 +11,7 @@ class QPushButton;
 // The services calendar: four rows choose the period of a reservation summary (today, a day, a
 // month, an interval) and its year. A row's Visualizza checks it, records the year's archive and
 // the kind of summary and closes the window, whose closing shows that summary (or the launcher).
-class TfrmCalendarioServizi : public QWidget
+class TfrmCalendarioServizi : public brisvola::LauncherBackground
 {
     Q_OBJECT
 public:
@@ -26,8 +25,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QComboBox *list(QWidget *parent, const QString &name, const QStringList &values, int width);
@@ -35,7 +32,6 @@ private:
     void visualizza(calendar::Period period);
     void imgGuidaClick();
 
-    QWidget *panContainer;
     QLabel *lblMemory;
     QLabel *lblFile;
     QList<QComboBox *> m_lists;

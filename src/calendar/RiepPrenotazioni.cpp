@@ -23,14 +23,13 @@
 using calendar::Period;
 
 namespace {
-constexpr int panelWidth = 995;
-constexpr int panelHeight = 692;
 const QString helpTitle = QStringLiteral("App Calendario Servizi");
 } // namespace
 
 ReservationSummaryWindow::ReservationSummaryWindow(Period period, const QString &className,
                                                    const QString &caption, QWidget *parent)
-    : QWidget(parent), m_period(period)
+    : LauncherBackground(QStringLiteral("panContainer"), brisvola::launcherPanelSize, parent),
+      m_period(period)
 {
     setObjectName(className);
     setWindowTitle(caption);
@@ -38,9 +37,7 @@ ReservationSummaryWindow::ReservationSummaryWindow(Period period, const QString 
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(640, 480);
 
-    panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->resize(panelWidth, panelHeight);
+    QWidget *panContainer = panel();
     auto *layout = new QVBoxLayout(panContainer);
 
     auto *strip = new QHBoxLayout;
@@ -117,7 +114,7 @@ QString ReservationSummaryWindow::helpText(Period period)
 
 void ReservationSummaryWindow::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    LauncherBackground::showEvent(event);
     if (event->spontaneous())
         return;
     brisvola::fitToScreenIfMaximised(this);
@@ -180,18 +177,7 @@ void ReservationSummaryWindow::imgGuidaClick()
 void ReservationSummaryWindow::closeEvent(QCloseEvent *event)
 {
     m_list->clearEntries();
-    QWidget::closeEvent(event);
-}
-
-void ReservationSummaryWindow::paintEvent(QPaintEvent *)
-{
-    brisvola::paintGradient(this, QColor(brisvola::launcherBlue));
-}
-
-void ReservationSummaryWindow::resizeEvent(QResizeEvent *event)
-{
-    panContainer->move(qMax(0, (width() - panelWidth) / 2), qMax(0, (height() - panelHeight) / 2));
-    QWidget::resizeEvent(event);
+    LauncherBackground::closeEvent(event);
 }
 
 TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "calendar/CalendarRules.h"
-
-#include <QWidget>
+#include "core/LauncherBackground.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +11,7 @@ class RecordListPanel;
 // a month or an interval. The calendar hands over the period (its archive and the texts of its
 // fields) before showing it; every showing rebuilds the list from that year's archive; closing
 // empties the list (the launcher comes back).
-class ReservationSummaryWindow : public QWidget
+class ReservationSummaryWindow : public brisvola::LauncherBackground
 {
     Q_OBJECT
 public:
@@ -29,8 +28,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void build();
@@ -40,7 +37,6 @@ private:
     calendar::Period m_period;
     QString m_archivePath; // empty until the calendar hands a period over
     calendar::CalendarTexts m_texts;
-    QWidget *panContainer;
     QLabel *titTipologia;
     QLabel *lblTotale;
     QLabel *panInfo;

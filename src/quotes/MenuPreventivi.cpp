@@ -1,10 +1,8 @@
 #include "quotes/MenuPreventivi.h"
 
 #include "archive/ArchiveForm.h"
-#include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
 #include "archive/YearOpening.h"
-#include "core/Help.h"
 #include "core/Picture.h"
 #include "core/WindowSet.h"
 #include "quotes/Logo.h"
@@ -12,6 +10,7 @@
 #include "quotes/QuoteRecord.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,100 +34,81 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent) : GradientBackground(par
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panCentro"));
-    panel->setFixedSize(760, 400);
-    panel->setAttribute(Qt::WA_StyledBackground);
+    yearopening::PanelDescription look;
+    look.name = QStringLiteral("panCentro");
+    look.size = QSize(760, 400);
     // The year box's heading sits on its frame, inside the panel.
-    panel->setStyleSheet(QStringLiteral(
+    look.styleSheet = QStringLiteral(
         "#panCentro { background: white; border: 1px solid #9fb6d6; border-radius: 10px; }"
         "QGroupBox { border: 1px solid #9fb6d6; border-radius: 6px; margin-top: 10px;"
         " padding-top: 10px; background: #f5f8fc; }"
         "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
         " left: 14px; top: -9px; padding: 0 6px; color: #1f4e9c; font-weight: bold;"
-        " background: white; }"));
+        " background: white; }");
+    look.margins = QMargins(27, 23, 27, 19); // inside the 1px border
+    look.spacing = 16;
+    look.titlePictureName = QStringLiteral("imgTitolo");
+    look.titlePicture = QStringLiteral(":/quotes/banner_preventivi.svg");
+    look.titlePictureSize = QSize(700, 90);
+    look.instructions = {{QStringLiteral("lblInfo"),
+                          QStringLiteral("In questo ambiente è possibile archiviare i preventivi "
+                                         "emessi ai propri clienti."),
+                          QStringLiteral("color: #1b2b40; font-size: 11pt;")}};
+    look.yearName = QStringLiteral("txtAnnoPreventivi");
+    look.yearPointSize = 14;
+    look.yearWidth = 90;
+    look.openName = QStringLiteral("btnApriPreventivi");
+    look.helpIcon = QStringLiteral(":/quotes/help.svg");
+    look.exitIcon = QStringLiteral(":/quotes/exit.svg");
+    look.helpTopic = helpTitle;
 
-    imgTitolo = new QLabel(panel);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setPixmap(QIcon(QStringLiteral(":/quotes/banner_preventivi.svg")).pixmap(700, 90));
+    // Above the instructions the link to the firm's logo; below them the year in its box.
+    const yearopening::Panel panel =
+        yearopening::buildPanel(this, look, [this](const yearopening::Panel &p) {
+            imgEmail = brisvola::pictureButton(p.frame, QStringLiteral("imgEmail"),
+                                               QStringLiteral(":/quotes/logo_link.svg"), 22);
+            lnkWeb = new QLabel(QStringLiteral("Imposta logo Ditta"), p.frame);
+            lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
+            lnkWeb->setCursor(Qt::PointingHandCursor);
+            lnkWeb->setStyleSheet(QStringLiteral("color: #0b2e6b; text-decoration: underline;"));
+            lnkWeb->installEventFilter(this);
+            auto *link = new QHBoxLayout;
+            link->setSpacing(4);
+            link->addStretch();
+            link->addWidget(imgEmail);
+            link->addWidget(lnkWeb);
 
-    imgGuida = brisvola::pictureButton(panel, QStringLiteral("imgGuida"),
-                                       QStringLiteral(":/quotes/help.svg"), 34);
-    imgGuida->setToolTip(QStringLiteral("Guida"));
-    imgEsci = brisvola::pictureButton(panel, QStringLiteral("imgEsci"),
-                                      QStringLiteral(":/quotes/exit.svg"), 34);
-    imgEsci->setToolTip(QStringLiteral("Esci"));
+            intAnnoPreventivi = new QGroupBox(QStringLiteral("Emissione preventivi:"), p.frame);
+            intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
+            titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), intAnnoPreventivi);
+            titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
+            auto *yearRow = new QHBoxLayout(intAnnoPreventivi);
+            yearRow->setContentsMargins(18, 22, 18, 16);
+            yearRow->setSpacing(12);
+            yearRow->addWidget(titAnnoPreventivi);
+            yearRow->addWidget(p.yearEdit);
+            brisvola::addFocusHighlight(p.yearEdit, QStringLiteral("effAnnoPreventivi"));
+            yearRow->addSpacing(8);
+            yearRow->addWidget(p.openButton);
+            yearRow->addStretch();
 
-    lblInfo = new QLabel(QStringLiteral("In questo ambiente è possibile archiviare i preventivi "
-                                        "emessi ai propri clienti."),
-                         panel);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setStyleSheet(QStringLiteral("color: #1b2b40; font-size: 11pt;"));
-
-    imgEmail = brisvola::pictureButton(panel, QStringLiteral("imgEmail"),
-                                       QStringLiteral(":/quotes/logo_link.svg"), 22);
-    lnkWeb = new QLabel(QStringLiteral("Imposta logo Ditta"), panel);
-    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->setCursor(Qt::PointingHandCursor);
-    lnkWeb->setStyleSheet(QStringLiteral("color: #0b2e6b; text-decoration: underline;"));
-    lnkWeb->installEventFilter(this);
-
-    intAnnoPreventivi = new QGroupBox(QStringLiteral("Emissione preventivi:"), panel);
-    intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
-    titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), intAnnoPreventivi);
-    titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
-    txtAnnoPreventivi = new QLineEdit(intAnnoPreventivi);
-    txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
-    QFont yearFont = txtAnnoPreventivi->font();
-    yearFont.setBold(true);
-    yearFont.setPointSize(14);
-    txtAnnoPreventivi->setFont(yearFont);
-    txtAnnoPreventivi->setFixedWidth(90);
-    txtAnnoPreventivi->setAlignment(Qt::AlignCenter);
-    brisvola::addFocusHighlight(txtAnnoPreventivi, QStringLiteral("effAnnoPreventivi"));
-    btnApriPreventivi = dialogparts::button(QStringLiteral("btnApriPreventivi"),
-                                            QStringLiteral("Apri"), intAnnoPreventivi);
-    auto *yearRow = new QHBoxLayout(intAnnoPreventivi);
-    yearRow->setContentsMargins(18, 22, 18, 16);
-    yearRow->setSpacing(12);
-    yearRow->addWidget(titAnnoPreventivi);
-    yearRow->addWidget(txtAnnoPreventivi);
-    yearRow->addSpacing(8);
-    yearRow->addWidget(btnApriPreventivi);
-    yearRow->addStretch();
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(imgTitolo);
-    top->addStretch();
-    auto *link = new QHBoxLayout;
-    link->setSpacing(4);
-    link->addStretch();
-    link->addWidget(imgEmail);
-    link->addWidget(lnkWeb);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(imgGuida);
-    bottom->addWidget(imgEsci);
-
-    auto *inner = new QVBoxLayout(panel);
-    inner->setContentsMargins(28, 24, 28, 20);
-    inner->setSpacing(16);
-    inner->addLayout(top);
-    inner->addLayout(link);
-    inner->addWidget(lblInfo);
-    inner->addWidget(intAnnoPreventivi);
-    inner->addStretch();
-    inner->addLayout(bottom);
+            p.rows->addLayout(link);
+            p.rows->addWidget(p.instructions.at(0));
+            p.rows->addWidget(intAnnoPreventivi);
+        });
+    imgTitolo = panel.titlePicture;
+    lblInfo = panel.instructions.at(0);
+    txtAnnoPreventivi = panel.yearEdit;
+    btnApriPreventivi = panel.openButton;
+    imgGuida = panel.helpButton;
+    imgEsci = panel.exitButton;
 
     auto *outer = new QGridLayout(this);
-    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    outer->addWidget(panel.frame, 0, 0, Qt::AlignCenter);
 
-    yearopening::setUpYearEdit(txtAnnoPreventivi, btnApriPreventivi);
     connect(btnApriPreventivi, &QPushButton::clicked, this,
             &TfrmMenuPreventivi::btnApriPreventiviClick);
     connect(imgEmail, &QToolButton::clicked, this, &TfrmMenuPreventivi::openLogo);
-    connect(imgGuida, &QToolButton::clicked, this, [this] { brisvola::showHelp(this, helpTitle); });
-    connect(imgEsci, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void TfrmMenuPreventivi::showEvent(QShowEvent *event)

@@ -100,90 +100,64 @@ TfrmPrenotazioni::~TfrmPrenotazioni() = default;
 
 QFrame *TfrmPrenotazioni::buildStartPanel()
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panAvvio"));
-    panel->setFixedSize(995, 692);
-    panel->setStyleSheet(QStringLiteral(
-        "#panAvvio { background: white; border: 1px solid #9fb6d6; border-radius: 10px; }"));
+    yearopening::PanelDescription look;
+    look.name = QStringLiteral("panAvvio");
+    look.size = QSize(995, 692);
+    look.styleSheet = QStringLiteral(
+        "#panAvvio { background: white; border: 1px solid #9fb6d6; border-radius: 10px; }");
+    look.margins = QMargins(30, 24, 30, 20);
+    look.titleBox = QStringLiteral("panTitolo");
+    look.titlePictureName = QStringLiteral("imgTitolo01");
+    look.titlePicture = QStringLiteral(":/shell/app_prenotazioni.svg");
+    look.titlePictureSize = QSize(160, 114);
+    look.titleText = {QStringLiteral("imgTitolo02"), QStringLiteral("Registro prenotazioni tavoli"),
+                      QStringLiteral("color: #1f4e9c; font-size: 22pt; font-weight: bold;")};
+    look.instructions = {
+        {QStringLiteral("lblIstruzioni"),
+         QStringLiteral("In questo ambiente è possibile registrare le prenotazioni dei tavoli "
+                        "effettuate dai propri clienti."),
+         QStringLiteral("color: #1b2b40; font-size: 12pt;"), true},
+        {QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."),
+         QStringLiteral("color: #1b2b40; font-size: 12pt;")}};
+    look.yearName = QStringLiteral("txtAnno");
+    look.yearPointSize = 20;
+    look.yearWidth = 120;
+    look.openName = QStringLiteral("btnApri");
+    look.dialogOpenButton = false;
+    look.helpIcon = QStringLiteral(":/archive/guida.svg");
+    look.exitIcon = QStringLiteral(":/archive/esci.svg");
+    look.helpTopic = helpTitle;
 
-    auto *title = new QWidget(panel);
-    title->setObjectName(QStringLiteral("panTitolo"));
-    auto *titleRow = new QHBoxLayout(title);
-    auto *picture1 = new QLabel(title);
-    picture1->setObjectName(QStringLiteral("imgTitolo01"));
-    picture1->setPixmap(QIcon(QStringLiteral(":/shell/app_prenotazioni.svg")).pixmap(160, 114));
-    auto *picture2 = new QLabel(QStringLiteral("Registro prenotazioni tavoli"), title);
-    picture2->setObjectName(QStringLiteral("imgTitolo02"));
-    picture2->setStyleSheet(QStringLiteral("color: #1f4e9c; font-size: 22pt; font-weight: bold;"));
-    titleRow->addWidget(picture1);
-    titleRow->addWidget(picture2, 1);
+    // In the middle of the panel the operator's picture, and beside it the instructions over the
+    // year, centred.
+    const yearopening::Panel panel =
+        yearopening::buildPanel(this, look, [](const yearopening::Panel &p) {
+            auto *operatorPicture = new QLabel(p.frame);
+            operatorPicture->setObjectName(QStringLiteral("imgOperatore"));
+            operatorPicture->setPixmap(QIcon(QStringLiteral(":/shell/email.svg")).pixmap(96, 96));
 
-    auto *instructions =
-        new QLabel(QStringLiteral("In questo ambiente è possibile registrare le prenotazioni dei "
-                                  "tavoli effettuate dai propri clienti."),
-                   panel);
-    instructions->setObjectName(QStringLiteral("lblIstruzioni"));
-    instructions->setWordWrap(true);
-    instructions->setStyleSheet(QStringLiteral("color: #1b2b40; font-size: 12pt;"));
-    auto *operatorPicture = new QLabel(panel);
-    operatorPicture->setObjectName(QStringLiteral("imgOperatore"));
-    operatorPicture->setPixmap(QIcon(QStringLiteral(":/shell/email.svg")).pixmap(96, 96));
-    auto *prompt = new QLabel(QStringLiteral("Indicare l'anno solare e premere Apri."), panel);
-    prompt->setObjectName(QStringLiteral("lblApri"));
-    prompt->setStyleSheet(QStringLiteral("color: #1b2b40; font-size: 12pt;"));
+            auto *yearRow = new QHBoxLayout;
+            yearRow->addStretch();
+            yearRow->addWidget(p.yearEdit);
+            yearRow->addSpacing(12);
+            yearRow->addWidget(p.openButton);
+            yearRow->addStretch();
+            auto *prompts = new QVBoxLayout;
+            prompts->addWidget(p.instructions.at(0));
+            prompts->addSpacing(20);
+            prompts->addWidget(p.instructions.at(1));
+            prompts->addLayout(yearRow);
+            auto *middle = new QHBoxLayout;
+            middle->addWidget(operatorPicture);
+            middle->addLayout(prompts, 1);
 
-    txtAnno = new QLineEdit(panel);
-    txtAnno->setObjectName(QStringLiteral("txtAnno"));
-    QFont yearFont = txtAnno->font();
-    yearFont.setBold(true);
-    yearFont.setPointSize(20);
-    txtAnno->setFont(yearFont);
-    txtAnno->setFixedWidth(120);
-    txtAnno->setAlignment(Qt::AlignCenter);
-    btnApri = new QPushButton(QStringLiteral("Apri"), panel);
-    btnApri->setObjectName(QStringLiteral("btnApri"));
-    btnApri->setAutoDefault(true);
-    btnApri->setMinimumSize(110, 40);
-    yearopening::setUpYearEdit(txtAnno, btnApri);
-
-    QToolButton *imgGuida = brisvola::pictureButton(panel, QStringLiteral("imgGuida"),
-                                                    QStringLiteral(":/archive/guida.svg"), 34);
-    imgGuida->setToolTip(QStringLiteral("Guida"));
-    QToolButton *imgEsci = brisvola::pictureButton(panel, QStringLiteral("imgEsci"),
-                                                   QStringLiteral(":/archive/esci.svg"), 34);
-    imgEsci->setToolTip(QStringLiteral("Esci"));
-
-    auto *yearRow = new QHBoxLayout;
-    yearRow->addStretch();
-    yearRow->addWidget(txtAnno);
-    yearRow->addSpacing(12);
-    yearRow->addWidget(btnApri);
-    yearRow->addStretch();
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(operatorPicture);
-    auto *prompts = new QVBoxLayout;
-    prompts->addWidget(instructions);
-    prompts->addSpacing(20);
-    prompts->addWidget(prompt);
-    prompts->addLayout(yearRow);
-    middle->addLayout(prompts, 1);
-    auto *footer = new QHBoxLayout;
-    footer->addStretch();
-    footer->addWidget(imgGuida);
-    footer->addWidget(imgEsci);
-
-    auto *v = new QVBoxLayout(panel);
-    v->setContentsMargins(30, 24, 30, 20);
-    v->addWidget(title);
-    v->addStretch();
-    v->addLayout(middle);
-    v->addStretch();
-    v->addLayout(footer);
-
+            p.rows->addStretch();
+            p.rows->addLayout(middle);
+        });
+    txtAnno = panel.yearEdit;
+    btnApri = panel.openButton;
     connect(btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
-    connect(imgGuida, &QToolButton::clicked, this, [this] { brisvola::showHelp(this, helpTitle); });
-    connect(imgEsci, &QToolButton::clicked, this, &QWidget::close);
-    return panel;
+    return panel.frame;
 }
 
 QFrame *TfrmPrenotazioni::buildCardPanel()

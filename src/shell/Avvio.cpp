@@ -11,14 +11,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QScreen>
 
 using namespace brisvola;
 
 namespace {
-constexpr int panelWidth = 995;
-constexpr int panelHeight = 692;
+constexpr int panelWidth = launcherPanelSize.width();
+constexpr int panelHeight = launcherPanelSize.height();
 constexpr int tileWidth = 320;
 constexpr int tileHeight = 228;
 constexpr int headerHeight = 118;
@@ -46,7 +45,8 @@ Picture *picture(QWidget *parent, const QString &name, const QString &artwork,
 }
 } // namespace
 
-TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
+TfrmAvvio::TfrmAvvio(QWidget *parent)
+    : LauncherBackground(QStringLiteral("panContainer"), launcherPanelSize, parent)
 {
     // The program's date and number formats are set once, at start-up, for every window.
     setWindowTitle(QStringLiteral("Brisvola"));
@@ -54,12 +54,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(640, 480);
 
-    panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->resize(panelWidth, panelHeight);
-
     // Header: information icon, program icon and title (the two centred as one block), help icon.
-    QWidget *header = whiteStrip(panContainer, QStringLiteral("panIntestazione"),
+    QWidget *header = whiteStrip(panel(), QStringLiteral("panIntestazione"),
                                  QRect(0, 0, panelWidth, headerHeight));
     Picture *imgInfo = picture(header, QStringLiteral("imgInfo"), QStringLiteral("info.svg"),
                                QRect(18, 16, 40, 40), true);
@@ -88,7 +84,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
             QStringLiteral("app_calendario"), 2, 1);
 
     // Footer: credits, the web site banner across the width, exit.
-    QWidget *footer = whiteStrip(panContainer, QStringLiteral("panPiede"),
+    QWidget *footer = whiteStrip(panel(), QStringLiteral("panPiede"),
                                  QRect(0, panelHeight - footerHeight, panelWidth, footerHeight));
     Picture *imgCopyright = picture(footer, QStringLiteral("imgCopyright"),
                                     QStringLiteral("crediti.svg"), QRect(18, 13, 44, 44), true);
@@ -127,7 +123,7 @@ void TfrmAvvio::addTile(const QString &number, const QString &windowName, const 
     const int gapY = (panelHeight - headerHeight - footerHeight - 2 * tileHeight) / 3;
     const QRect geometry(left + column * (tileWidth + gapX),
                          headerHeight + gapY + row * (tileHeight + gapY), tileWidth, tileHeight);
-    QWidget *tile = whiteStrip(panContainer, QStringLiteral("panApp") + number, geometry);
+    QWidget *tile = whiteStrip(panel(), QStringLiteral("panApp") + number, geometry);
     Tile t{number, windowName,
            picture(tile, QStringLiteral("imgApp") + number, artwork + QStringLiteral(".svg"),
                    QRect(31, 9, 258, 164), true),
@@ -157,23 +153,12 @@ void TfrmAvvio::openApp(const QString &windowName)
         showInstead(app, this);
 }
 
-void TfrmAvvio::paintEvent(QPaintEvent *)
-{
-    paintGradient(this, QColor(launcherBlue));
-}
-
-void TfrmAvvio::resizeEvent(QResizeEvent *event)
-{
-    panContainer->move(qMax(0, (width() - panelWidth) / 2), qMax(0, (height() - panelHeight) / 2));
-    QWidget::resizeEvent(event);
-}
-
 void TfrmAvvio::showEvent(QShowEvent *event)
 {
     updateTiles();
     // Maximised also where no window manager honours the state.
     fitToScreenIfMaximised(this);
-    QWidget::showEvent(event);
+    LauncherBackground::showEvent(event);
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "core/LauncherBackground.h"
 
 namespace brisvola {
 class Picture;
@@ -8,7 +8,7 @@ class Picture;
 
 // The launcher: six app tiles and the information, help, credits, web site, copies and exit
 // icons.
-class TfrmAvvio : public QWidget
+class TfrmAvvio : public brisvola::LauncherBackground
 {
     Q_OBJECT
 public:
@@ -18,8 +18,6 @@ public:
     static QString webSite();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -41,6 +39,5 @@ private:
     void imgSitoClick();
     void imgEsciClick();
 
-    QWidget *panContainer;
     QList<Tile> m_tiles;
 };

@@ -7,6 +7,7 @@
 #include "core/Help.h"
 #include "core/HelpTopics.h"
 #include "core/IniFile.h"
+#include "core/LauncherBackground.h"
 #include "core/PasswordStore.h"
 #include "core/Picture.h"
 #include "core/ProgramFolder.h"
@@ -397,6 +398,37 @@ private slots:
             QVERIFY(!app->isVisible());
             QVERIFY(l->isVisible());
         }
+    }
+
+    // The launcher's background (also the services calendar's and its summaries') keeps its panel
+    // in the middle as the window is resized, at the edge on a side where the window is smaller.
+    void launcherPanelCentred_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("panel");
+        QTest::newRow("larger") << QSize(1195, 792) << QPoint(100, 50);
+        QTest::newRow("odd margins") << QSize(1000, 700) << QPoint(2, 4);
+        QTest::newRow("narrower") << QSize(800, 792) << QPoint(0, 50);
+        QTest::newRow("lower") << QSize(1195, 600) << QPoint(100, 0);
+        QTest::newRow("smaller") << QSize(640, 480) << QPoint(0, 0);
+    }
+
+    void launcherPanelCentred()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QPoint, panel);
+        QWidget screen;
+        screen.resize(1600, 1000);
+        auto *background = new brisvola::LauncherBackground(QStringLiteral("panContainer"),
+                                                            brisvola::launcherPanelSize, &screen);
+        background->resize(1395, 892);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(background->panel(), child<QWidget>(background, "panContainer"));
+        QTRY_COMPARE(background->panel()->pos(), QPoint(200, 100));
+        background->resize(window);
+        QTRY_COMPARE(background->panel()->pos(), panel);
+        QCOMPARE(background->panel()->size(), QSize(995, 692));
     }
 
     void launcherIcons()
