@@ -27,13 +27,10 @@ using calendar::Period;
 namespace {
 const QString launcherKeyword = QStringLiteral("avvio");
 
-// The summary window each keyword shows.
-QString summaryWindow(const QString &keyword)
+// The summary window of each period.
+QString summaryWindow(Period period)
 {
-    const std::optional<Period> period = calendar::periodOf(keyword);
-    if (!period)
-        return {};
-    switch (*period) {
+    switch (period) {
     case Period::Today:
         return QStringLiteral("TfrmRiepAnnuale");
     case Period::Day:
@@ -205,6 +202,7 @@ void TfrmCalendarioServizi::showEvent(QShowEvent *event)
         return;
     brisvola::fitToScreenIfMaximised(this);
     lblMemory->setText(launcherKeyword);
+    m_chosen.reset();
     const QDate today = brisvola::today();
     for (QComboBox *c : std::as_const(m_lists))
         c->setEditText(QString());
@@ -231,12 +229,13 @@ void TfrmCalendarioServizi::visualizza(Period period)
     const calendar::Selection selection = calendar::selectionFrom(period, texts);
     lblFile->setText(reservations::reservationArchivePath(selection.year));
     lblMemory->setText(calendar::keyword(period));
+    m_chosen = period;
     close();
 }
 
 void TfrmCalendarioServizi::closeEvent(QCloseEvent *event)
 {
-    const QString shown = summaryWindow(lblMemory->text());
+    const QString shown = m_chosen ? summaryWindow(*m_chosen) : QString();
     QWidget *next = brisvola::window(shown.isEmpty() ? QStringLiteral("TfrmAvvio") : shown);
     if (auto *summary = qobject_cast<ReservationSummaryWindow *>(next))
         summary->setPeriod(archivePath(), fieldTexts());

@@ -3,6 +3,8 @@
 #include "calendar/CalendarRules.h"
 #include "core/LauncherBackground.h"
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,7 +34,10 @@ private:
     void visualizza(calendar::Period period);
     void imgGuidaClick();
 
+    // Holds "avvio", or the keyword of the period chosen; the window closes onto the summary of
+    // m_chosen (the launcher when none was chosen).
     QLabel *lblMemory;
+    std::optional<calendar::Period> m_chosen;
     QLabel *lblFile;
     QList<QComboBox *> m_lists;
     QList<QLineEdit *> m_years;

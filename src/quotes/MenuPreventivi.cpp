@@ -117,6 +117,7 @@ void TfrmMenuPreventivi::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     lblMemory->setText(QStringLiteral("avvio"));
+    m_opened = false;
     yearopening::startYear(txtAnnoPreventivi);
 }
 
@@ -130,15 +131,15 @@ void TfrmMenuPreventivi::btnApriPreventiviClick()
     if (auto *quotesWindow = brisvola::window<TfrmPreventivi>(QStringLiteral("TfrmPreventivi")))
         quotesWindow->openYear(opened->year);
     lblMemory->setText(QStringLiteral("preventivi"));
+    m_opened = true;
     close();
 }
 
 void TfrmMenuPreventivi::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    const bool opened = lblMemory->text() == QLatin1String("preventivi");
     QWidget *next =
-        brisvola::window(opened ? QStringLiteral("TfrmPreventivi") : QStringLiteral("TfrmAvvio"));
+        brisvola::window(m_opened ? QStringLiteral("TfrmPreventivi") : QStringLiteral("TfrmAvvio"));
     brisvola::showInstead(next, this);
 }
 

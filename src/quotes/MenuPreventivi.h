@@ -16,7 +16,8 @@ class TfrmMenuPreventivi : public archiveform::GradientBackground
 public:
     explicit TfrmMenuPreventivi(QWidget *parent = nullptr);
 
-    // "avvio" while showing; "preventivi" once a year has been opened.
+    // "avvio" while showing; "preventivi" once a year has been opened (m_opened decides where the
+    // window closes onto).
     QLabel *lblMemory;
     QLabel *imgTitolo;
     QLabel *lblInfo;
@@ -37,4 +38,6 @@ protected:
 private:
     void btnApriPreventiviClick();
     void openLogo();
+
+    bool m_opened = false;
 };
