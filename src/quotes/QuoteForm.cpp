@@ -3,6 +3,9 @@
 #include "core/ProvinceCodes.h"
 #include "quotes/QuoteTotals.h"
 
+#include <utility>
+#include <vector>
+
 namespace quotes {
 
 namespace {
