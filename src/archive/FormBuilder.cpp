@@ -152,6 +152,7 @@ std::vector<QWidget *> FormBuilder::row(const Row &row, int n, QGridLayout *grid
         }
         if (cell.width > 0 && cell.kind != Kind::Button)
             w->setFixedWidth(cell.width);
+        applyRules(w, cell.hint, cell.keys, nullptr, cell.onExit, false);
         grid->addWidget(w, gridRow, column++,
                         cell.kind == Kind::Check || cell.kind == Kind::Button ? Qt::AlignCenter
                                                                               : Qt::Alignment());
@@ -163,11 +164,16 @@ std::vector<QWidget *> FormBuilder::row(const Row &row, int n, QGridLayout *grid
     return controls;
 }
 
-QWidget *FormBuilder::container(const char *name) const
+FormBuilder::Box FormBuilder::container(const char *name) const
 {
     if (!name || !*name)
-        return m_parent;
-    return archiveform::require<QWidget>(m_parent, QLatin1StringView(name));
+        return {m_parent, m_parent->layout()};
+    const QString wanted = QLatin1StringView(name);
+    if (auto *w = m_parent->findChild<QWidget *>(wanted))
+        return {w, w->layout()};
+    if (auto *l = m_parent->findChild<QLayout *>(wanted); l && l->parentWidget())
+        return {l->parentWidget(), l};
+    qFatal("%s has no control %s", qPrintable(m_parent->objectName()), name);
 }
 
 QWidget *FormBuilder::make(const form::Field &row)
@@ -217,36 +223,65 @@ QWidget *FormBuilder::make(const form::Field &row)
                                     QLatin1StringView(row.icon), size);
         break;
     }
+    case Kind::Part: // made by the window's maker, never here
+        qFatal("part %s is no control", row.name ? row.name : "");
     }
     if (row.name && row.kind != Kind::List && row.kind != Kind::Button)
         w->setObjectName(QLatin1StringView(row.name));
     return w;
 }
 
-QBoxLayout *FormBuilder::lineOf(QWidget *box)
+QBoxLayout *FormBuilder::lineOf(const Box &box)
 {
-    auto *line = qobject_cast<QBoxLayout *>(box->layout());
+    auto *line = qobject_cast<QBoxLayout *>(box.layout);
     if (!line)
-        qFatal("%s has no row layout", qPrintable(box->objectName()));
+        qFatal("%s has no row layout", qPrintable(box.widget->objectName()));
     return line;
 }
 
-QGridLayout *FormBuilder::gridOf(QWidget *box)
+QGridLayout *FormBuilder::gridOf(const Box &box)
 {
-    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    auto *grid = qobject_cast<QGridLayout *>(box.layout);
     if (!grid)
-        qFatal("%s has no grid layout", qPrintable(box->objectName()));
+        qFatal("%s has no grid layout", qPrintable(box.widget->objectName()));
     return grid;
 }
 
-void FormBuilder::placeCaption(const form::Field &row, QWidget *box,
-                               const form::Description &description)
+QLabel *FormBuilder::newCaption(QWidget *parent, const QString &text) const
+{
+    if (!m_captionProperty)
+        return archiveform::caption(parent, text);
+    auto *l = new QLabel(text, parent);
+    l->setProperty(m_captionProperty, true);
+    return l;
+}
+
+QLabel *FormBuilder::placeCaption(const form::Field &row, const Box &box,
+                                  const form::Description &description)
 {
     using How = form::Place::How;
     if (!row.caption || row.kind == form::Kind::Check)
-        return;
+        return nullptr;
+    const QString text = QString::fromUtf8(row.caption);
+    if (row.captionAt) {
+        const form::Place &c = *row.captionAt;
+        const Box own = container(c.in);
+        QLabel *caption = newCaption(own.widget, text);
+        switch (c.how) {
+        case How::At:
+            caption->move(c.geometry.topLeft());
+            break;
+        case How::Grid:
+            gridOf(own)->addWidget(caption, c.row, c.column, 1, c.columnSpan, c.align);
+            break;
+        case How::Row:
+            lineOf(own)->addWidget(caption, 0, c.align);
+            break;
+        }
+        return caption;
+    }
     const form::Place &p = row.place;
-    QLabel *caption = archiveform::caption(box, QString::fromUtf8(row.caption));
+    QLabel *caption = newCaption(box.widget, text);
     switch (p.how) {
     case How::At:
         caption->move(p.geometry.x(), p.geometry.y() - description.captionAbove);
@@ -258,9 +293,10 @@ void FormBuilder::placeCaption(const form::Field &row, QWidget *box,
         lineOf(box)->addWidget(caption);
         break;
     }
+    return caption;
 }
 
-void FormBuilder::placeControl(const form::Field &row, QWidget *control, QWidget *box)
+void FormBuilder::placeControl(const form::Field &row, QWidget *control, const Box &box)
 {
     using How = form::Place::How;
     const form::Place &p = row.place;
@@ -272,59 +308,100 @@ void FormBuilder::placeControl(const form::Field &row, QWidget *control, QWidget
             control->setGeometry(p.geometry);
         break;
     case How::Grid:
+        if (p.geometry.width() > 0)
+            control->setFixedWidth(p.geometry.width());
         gridOf(box)->addWidget(control, p.row, p.column, 1, p.columnSpan, p.align);
         break;
     case How::Row:
         if (p.geometry.width() > 0)
             control->setFixedWidth(p.geometry.width());
-        lineOf(box)->addWidget(control, 0, p.align);
+        lineOf(box)->addWidget(control, p.stretch, p.align);
+        if (row.unit)
+            lineOf(box)->addWidget(newCaption(box.widget, QString::fromUtf8(row.unit)));
         break;
     }
 }
 
-std::vector<QWidget *> FormBuilder::build(const form::Description &description)
+void FormBuilder::applyRules(QWidget *w, const char *hint, form::Keys keys,
+                             form::TextRule whileTyping, form::TextRule onExit, bool noSelection)
 {
     using form::Keys;
+    if (hint)
+        m_archive->setHint(w, QString::fromUtf8(hint));
+    QLineEdit *line = qobject_cast<QLineEdit *>(w);
+    auto *box = qobject_cast<QComboBox *>(w);
+    if (box)
+        line = box->lineEdit();
+    switch (keys) {
+    case Keys::Any:
+        break;
+    case Keys::Digits:
+        brisvola::discardNonDigitKeys(line);
+        break;
+    case Keys::Amount:
+    case Keys::Number:
+        brisvola::numberField(line, keys == Keys::Amount);
+        break;
+    case Keys::ListOnly:
+    case Keys::ListOnlyEmptiable:
+        brisvola::listOnlyField(box, keys == Keys::ListOnlyEmptiable);
+        break;
+    }
+    if (box && noSelection)
+        brisvola::noSelectionOnFocus(box);
+    if (whileTyping && line)
+        brisvola::ruleWhileTyping(line, whileTyping);
+    if (onExit)
+        brisvola::ruleOnExit(w, onExit);
+}
+
+void FormBuilder::setPart(const char *name, std::function<void()> make)
+{
+    m_parts[name] = std::move(make);
+}
+
+QLabel *FormBuilder::captionOf(const char *fieldOrName) const
+{
+    QLabel *caption = m_captions.value(QLatin1StringView(fieldOrName));
+    if (!caption)
+        qFatal("%s has no caption for %s", qPrintable(m_parent->objectName()), fieldOrName);
+    return caption;
+}
+
+std::vector<QWidget *> FormBuilder::build(const form::Description &description)
+{
     std::vector<QWidget *> controls;
     std::vector<std::pair<int, QWidget *>> ordered;
+    std::vector<std::pair<QWidget *, const char *>> enterMoves;
+    m_captionProperty = description.captionProperty;
     for (const form::Field &row : description.fields) {
         QWidget *const parentBefore = m_parent;
-        m_parent = container(row.place.in);
-        placeCaption(row, m_parent, description);
+        if (row.kind == form::Kind::Part) {
+            const auto part = m_parts.find(row.name ? row.name : "");
+            if (part == m_parts.end())
+                qFatal("%s has no part %s", qPrintable(m_parent->objectName()),
+                       row.name ? row.name : "");
+            part->second();
+            m_parent = parentBefore;
+            continue;
+        }
+        const Box box = container(row.place.in);
+        if (row.place.how == form::Place::How::Row && row.place.stretchBefore)
+            lineOf(box)->addStretch();
+        QLabel *caption = placeCaption(row, box, description);
+        m_parent = box.widget;
         QWidget *w = make(row);
-        placeControl(row, w, m_parent);
+        placeControl(row, w, box);
         m_parent = parentBefore;
         controls.push_back(w);
+        if (const char *key = row.field ? row.field : row.name; caption && key)
+            m_captions.insert(QLatin1StringView(key), caption);
 
-        if (row.hint)
-            m_archive->setHint(w, QString::fromUtf8(row.hint));
-        QLineEdit *line = qobject_cast<QLineEdit *>(w);
-        auto *box = qobject_cast<QComboBox *>(w);
-        if (box)
-            line = box->lineEdit();
-        switch (row.keys) {
-        case Keys::Any:
-            break;
-        case Keys::Digits:
-            brisvola::discardNonDigitKeys(line);
-            break;
-        case Keys::Amount:
-        case Keys::Number:
-            brisvola::numberField(line, row.keys == Keys::Amount);
-            break;
-        case Keys::ListOnly:
-        case Keys::ListOnlyEmptiable:
-            brisvola::listOnlyField(box, row.keys == Keys::ListOnlyEmptiable);
-            break;
-        }
-        if (box && row.noSelectionOnFocus)
-            brisvola::noSelectionOnFocus(box);
-        if (row.whileTyping && line)
-            brisvola::ruleWhileTyping(line, row.whileTyping);
-        if (row.onExit)
-            brisvola::ruleOnExit(w, row.onExit);
+        applyRules(w, row.hint, row.keys, row.whileTyping, row.onExit, row.noSelectionOnFocus);
         if (row.enter > 0)
             ordered.emplace_back(row.enter, w);
+        if (row.enterTo)
+            enterMoves.emplace_back(w, row.enterTo);
     }
 
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -332,7 +409,7 @@ std::vector<QWidget *> FormBuilder::build(const form::Description &description)
     QStringList chain;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         QWidget *w = ordered[i].second;
-        if (i > 0)
+        if (i > 0 && description.tabAlongEnter)
             QWidget::setTabOrder(ordered[i - 1].second, w);
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
             chain << w->objectName();
@@ -340,5 +417,9 @@ std::vector<QWidget *> FormBuilder::build(const form::Description &description)
     if (description.enterWraps && !chain.isEmpty())
         chain << chain.first();
     m_archive->addEnterChain(chain);
+    for (const auto &[from, to] : enterMoves)
+        brisvola::setEnterTarget(from,
+                                 archiveform::require<QWidget>(m_parent, QLatin1StringView(to)),
+                                 Qt::OtherFocusReason);
     return controls;
 }

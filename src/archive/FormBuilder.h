@@ -3,10 +3,14 @@
 #include "archive/FormDescription.h"
 
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 class ArchiveWindow;
@@ -15,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -58,7 +63,8 @@ public:
     // One cell of a repeated row: the field base, what kind of control, its fixed width (0 for
     // none) and its alignment. A Button cell is no field: a picture button named base + NN (an
     // import arrow in each row), as wide and high as its width, with the picture of icon; the
-    // window connects it.
+    // window connects it. A cell may have a hint, and an edit cell a key rule and a rule applied
+    // as it is left, as the rows of a form description have.
     enum class Kind
     {
         Edit,
@@ -73,6 +79,9 @@ public:
         int width = 0;
         Qt::Alignment alignment = {};
         const char *icon = nullptr;
+        const char *hint = nullptr;
+        form::Keys keys = form::Keys::Any;
+        form::TextRule onExit = nullptr;
     };
     using Row = std::vector<Cell>;
     // The controls of row n (fields Base + two-digit n) in grid row gridRow from column
@@ -83,20 +92,35 @@ public:
     // Builds the controls of a form description, in its order: each control with its caption,
     // place, hint, key filter and text rules; then the tab order and the Enter chain (single-line
     // controls only) along the rows' Enter places. Containers are found by name under the parent;
-    // a container or a row the window has not made stops the program with its name. Gives back
-    // the controls in the description's order.
+    // a container or a row the window has not made stops the program with its name. A Part row
+    // calls the maker given for its name (none stops the program); the parent is the builder's
+    // again after it. Gives back the controls in the description's order (a Part gives none).
     std::vector<QWidget *> build(const form::Description &description);
+    // The maker of the Part rows named name.
+    void setPart(const char *name, std::function<void()> make);
+    // The caption build() made for a field (or a named control); none stops the program.
+    QLabel *captionOf(const char *fieldOrName) const;
 
     // The field name of group member n: Base01...Base99.
     static QString member(const char *base, int n);
 
 private:
+    // A container: the widget the controls are made in, and the layout they go into.
+    struct Box
+    {
+        QWidget *widget;
+        QLayout *layout;
+    };
     QWidget *make(const form::Field &row);
-    void placeCaption(const form::Field &row, QWidget *box, const form::Description &description);
-    void placeControl(const form::Field &row, QWidget *control, QWidget *box);
-    static QBoxLayout *lineOf(QWidget *box);
-    static QGridLayout *gridOf(QWidget *box);
-    QWidget *container(const char *name) const;
+    QLabel *placeCaption(const form::Field &row, const Box &box,
+                         const form::Description &description);
+    void placeControl(const form::Field &row, QWidget *control, const Box &box);
+    QLabel *newCaption(QWidget *parent, const QString &text) const;
+    void applyRules(QWidget *control, const char *hint, form::Keys keys, form::TextRule whileTyping,
+                    form::TextRule onExit, bool noSelection);
+    static QBoxLayout *lineOf(const Box &box);
+    static QGridLayout *gridOf(const Box &box);
+    Box container(const char *name) const;
     int capacity(const QString &field) const;
     void bind(const QString &field, QWidget *control);
     void applyFont(QWidget *w) const;
@@ -105,4 +129,7 @@ private:
     ArchiveWindow *m_archive;
     QFont m_font;
     bool m_hasFont = false;
+    const char *m_captionProperty = nullptr;
+    std::map<std::string, std::function<void()>> m_parts;
+    QHash<QString, QLabel *> m_captions;
 };

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <Qt>
 
+#include <optional>
 #include <vector>
 
 // The description of an archive window's form: one row per control, saying which field it edits,
@@ -25,25 +26,29 @@ struct Place
         Row   // next in the container's row, its caption just before it
     };
     How how = How::At;
+    // The container's name: a widget, or a layout the window named (a row inside a grid cell).
     const char *in = "";
-    QRect geometry;      // At: the control's rectangle; Row: its fixed width (0: free)
+    QRect geometry;      // At: the control's rectangle; Grid and Row: its fixed width (0: free)
     int row = 0;         // Grid
     int column = 0;      // Grid: the control's column
     int columnSpan = 1;  // Grid
     Qt::Alignment align; // Grid and Row: the control's alignment in its cell
+    int stretch = 0;     // Row: the control's stretch factor
+    bool stretchBefore = false; // Row: an empty stretch before the caption (spreads the groups)
 
     static Place at(const char *in, int x, int y, int width, int height)
     {
         return {How::At, in, QRect(x, y, width, height), 0, 0, 1, {}};
     }
     static Place grid(const char *in, int row, int column, int columnSpan = 1,
-                      Qt::Alignment align = {})
+                      Qt::Alignment align = {}, int width = 0)
     {
-        return {How::Grid, in, {}, row, column, columnSpan, align};
+        return {How::Grid, in, QRect(0, 0, width, 0), row, column, columnSpan, align};
     }
-    static Place inRow(const char *in, int width = 0, Qt::Alignment align = {})
+    static Place inRow(const char *in, int width = 0, Qt::Alignment align = {}, int stretch = 0,
+                       bool stretchBefore = false)
     {
-        return {How::Row, in, QRect(0, 0, width, 0), 0, 0, 1, align};
+        return {How::Row, in, QRect(0, 0, width, 0), 0, 0, 1, align, stretch, stretchBefore};
     }
 };
 
@@ -56,7 +61,9 @@ enum class Kind
     List,    // an editable drop-down "txt" + field with the values of the row
     Hidden,  // a hidden label "lbl" + field: state kept with the record
     Display, // a label "txt" + field: a field shown, not typed
-    Button   // a picture button named by the row's name (no field), its icon the row's icon
+    Button,  // a picture button named by the row's name (no field), its icon the row's icon
+    Part     // no control: the window's own part (pages of repeated rows...) made at this point of
+             // the order by the maker the window gave the builder under the row's name
 };
 
 // What the keyboard may put into a control, and what becomes of the text.
@@ -92,6 +99,11 @@ struct Field
     Values values = nullptr;         // List: its values
     int visibleItems = 0;            // List: how many values its open list shows (0: the usual)
     bool noSelectionOnFocus = false; // List: no value of its list selected as it takes the focus
+    // The caption's own place when it is not beside or above the control: At: its top-left;
+    // Grid: its cell (and span); Row: next in that row.
+    std::optional<Place> captionAt = std::nullopt;
+    const char *unit = nullptr;    // Row: a text right after the control ("%")
+    const char *enterTo = nullptr; // outside the Enter chain: Enter moves to this control (by name)
 };
 
 struct Description
@@ -101,6 +113,11 @@ struct Description
     int captionAbove = 18;
     // The last control of the Enter chain leads back to the first.
     bool enterWraps = true;
+    // The captions are plain labels with this dynamic property set to true, for the window's style
+    // sheet; none: the archive windows' caption (Verdana).
+    const char *captionProperty = nullptr;
+    // The tab order follows the Enter order; false: it stays the order the controls are made in.
+    bool tabAlongEnter = true;
 
     // The caption of a field as the window shows it (UTF-8 as written); empty when none.
     QString caption(const char *fieldName) const;

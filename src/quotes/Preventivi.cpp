@@ -4,13 +4,11 @@
 #include "archive/ArchiveForm.h"
 #include "archive/ArchiveWindow.h"
 #include "archive/DialogParts.h"
-#include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
 #include "core/Clock.h"
 #include "core/Help.h"
 #include "core/Messages.h"
 #include "core/Picture.h"
-#include "core/ProvinceCodes.h"
 #include "core/WindowSet.h"
 #include "customers/TrovaFornitori.h"
 #include "quotes/DatiVeicolo.h"
@@ -18,6 +16,7 @@
 #include "quotes/Numerazione.h"
 #include "quotes/QuoteChecks.h"
 #include "quotes/QuoteCommands.h"
+#include "quotes/QuoteForm.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSession.h"
 #include "quotes/QuoteSettings.h"
@@ -44,15 +43,32 @@ namespace {
 const QString helpTitle = QStringLiteral("App Emissione preventivi");
 const QString pageLetters = QStringLiteral("ABCDEF");
 
-// One quote line: quantity, course, description, price, discount, amount, exemption.
+// One quote line: quantity, course, description, price, discount, amount, exemption. The
+// numbers take digits and the comma and are normalised as they are left.
 const FormBuilder::Row lineRow = {
-    {"Quant", FormBuilder::Kind::Edit, 56, Qt::AlignRight},
-    {"Codice", FormBuilder::Kind::Edit, 150},
-    {"Desc"},
-    {"Prezzo", FormBuilder::Kind::Edit, 84, Qt::AlignRight},
-    {"PercSconto", FormBuilder::Kind::Edit, 52, Qt::AlignRight},
-    {"Importo", FormBuilder::Kind::Display, 0, Qt::AlignRight | Qt::AlignVCenter},
-    {"Es", FormBuilder::Kind::Check},
+    {.base = "Quant",
+     .width = 56,
+     .alignment = Qt::AlignRight,
+     .keys = form::Keys::Amount,
+     .onExit = quotes::plainRule},
+    {.base = "Codice", .width = 150},
+    {.base = "Desc"},
+    {.base = "Prezzo",
+     .width = 84,
+     .alignment = Qt::AlignRight,
+     .keys = form::Keys::Amount,
+     .onExit = quotes::priceRule},
+    {.base = "PercSconto",
+     .width = 52,
+     .alignment = Qt::AlignRight,
+     .keys = form::Keys::Amount,
+     .onExit = quotes::plainRule},
+    {.base = "Importo",
+     .kind = FormBuilder::Kind::Display,
+     .alignment = Qt::AlignRight | Qt::AlignVCenter},
+    {.base = "Es",
+     .kind = FormBuilder::Kind::Check,
+     .hint = "Contrassegna come articolo esente da IVA."},
 };
 
 QString nn(int line)
@@ -64,18 +80,6 @@ QString nn(int line)
 const char *const issuerBlock[] = {"txtDitta",        "txtViaDitta",  "txtCapDitta",
                                    "txtCittaDitta",   "txtProvDitta", "txtIvaDitta",
                                    "txtCodFiscDitta", "txtLibero01",  "txtLibero02"};
-
-void makeUpperCase(QLineEdit *e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper == text)
-            return;
-        const int cursor = e->cursorPosition();
-        e->setText(upper);
-        e->setCursorPosition(cursor);
-    });
-}
 
 QLabel *caption(QWidget *parent, const QString &text)
 {
@@ -101,12 +105,6 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : GradientBackground(parent)
     lblFile = hidden("lblFile");
     lblInizio = hidden("lblInizio");
     lblSolare = hidden("lblSolare");
-    memVeicolo = hidden("memVeicolo");
-    memMarca = hidden("memMarca");
-    memColore = hidden("memColore");
-    memImmatricolazione = hidden("memImmatricolazione");
-    memAlimentazione = hidden("memAlimentazione");
-    memTarga = hidden("memTarga");
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panPreventivi"));
@@ -128,22 +126,30 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : GradientBackground(parent)
     m_archive = new ArchiveWindow(this, quotes::quoteLayout(), [this] { return lblFile->text(); });
     m_form = std::make_unique<FormBuilder>(panel, m_archive);
 
+    // The blocks and rows first; the fields go into them as the description says.
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(buildToolbar(panel));
     auto *blocks = new QHBoxLayout;
     blocks->setSpacing(6);
-    blocks->addWidget(buildIssuerBlock(panel), 1);
-    blocks->addWidget(buildCustomerBlock(panel), 1);
+    blocks->addWidget(buildPartyBlock(panel, QStringLiteral("Ditta")), 1);
+    blocks->addWidget(buildPartyBlock(panel, QStringLiteral("Cliente")), 1);
     blocks->addWidget(buildHeadingBlock(panel), 1);
     layout->addLayout(blocks);
-    layout->addWidget(buildPages(panel));
+    auto *pages = new QWidget(panel);
+    m_pageStack = new QStackedLayout(pages);
+    m_pageStack->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages);
     layout->addWidget(buildTotals(panel));
     layout->addWidget(buildFooter(panel));
 
     auto *outer = new QGridLayout(this);
     outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+
+    m_form->setPart(quotes::linesPart, [this, pages] { buildPages(pages); });
+    m_form->build(quotes::quoteForm());
+    finishBlocks();
 
     configureArchive();
     connectInputRules();
@@ -154,37 +160,12 @@ TfrmPreventivi::~TfrmPreventivi() = default;
 
 // --- building ------------------------------------------------------------------------------
 
-QLineEdit *TfrmPreventivi::edit(QWidget *parent, const QString &field)
-{
-    m_form->setParent(parent);
-    return m_form->edit(field);
-}
-
-QComboBox *TfrmPreventivi::provinceBox(QWidget *parent, const QString &field)
-{
-    m_form->setParent(parent);
-    QComboBox *c = m_form->list(field, brisvola::provinceCodes());
-    c->setFixedWidth(54);
-    c->setMaxVisibleItems(16);
-    c->installEventFilter(this);
-    makeUpperCase(c->lineEdit());
-    return c;
-}
-
 QToolButton *TfrmPreventivi::pictureButton(QWidget *parent, const QString &name,
                                            const QString &icon)
 {
     QToolButton *b = brisvola::pictureButton(parent, name, icon, 18);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QLabel *TfrmPreventivi::amountBox(QWidget *parent, const QString &field, int width)
-{
-    m_form->setParent(parent);
-    QLabel *l = m_form->display(field);
-    styleAmount(l, width);
-    return l;
 }
 
 void TfrmPreventivi::styleAmount(QLabel *l, int width)
@@ -217,154 +198,144 @@ QWidget *TfrmPreventivi::buildToolbar(QWidget *parent)
     return bar;
 }
 
-QGridLayout *TfrmPreventivi::buildPartyBlock(QFrame *block, const QString &party,
-                                             const QString &heading,
-                                             const QList<QWidget *> &nameButtons,
-                                             QComboBox **province)
+QHBoxLayout *TfrmPreventivi::row(const QString &name, int spacing)
 {
-    // The issuer and the customer blocks share their first six rows: name, street, CAP, town
-    // and province, VAT number and tax code, each field named after its party.
-    const auto name = [&party](const char *prefix) { return QLatin1String(prefix) + party; };
-    const auto field = [&party](const char *base) { return QLatin1String(base) + party; };
-    block->setObjectName(name("pan"));
+    auto *line = new QHBoxLayout;
+    line->setObjectName(name);
+    line->setSpacing(spacing);
+    return line;
+}
+
+QGridLayout *TfrmPreventivi::blockGrid(QFrame *block, const QString &name)
+{
+    block->setObjectName(name);
     block->setProperty("block", true);
     auto *grid = new QGridLayout(block);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(5);
-
-    auto *nameRow = new QHBoxLayout;
-    nameRow->setSpacing(4);
-    nameRow->addWidget(edit(block, field("")));
-    for (QWidget *button : nameButtons)
-        nameRow->addWidget(button);
-    auto *title = caption(block, heading);
-    title->setProperty("heading", true);
-    grid->addWidget(title, 0, 0);
-    grid->addLayout(nameRow, 0, 1);
-    grid->addWidget(caption(block, QStringLiteral("Via e numero civico:")), 1, 0);
-    grid->addWidget(edit(block, field("Via")), 1, 1);
-
-    QLineEdit *cap = edit(block, field("Cap"));
-    cap->setFixedWidth(80);
-    grid->addWidget(caption(block, QStringLiteral("CAP:")), 2, 0);
-    grid->addWidget(cap, 2, 1, Qt::AlignLeft);
-    auto *place = new QHBoxLayout;
-    place->setSpacing(4);
-    place->addWidget(edit(block, field("Citta")), 1);
-    place->addWidget(caption(block, QStringLiteral("Prov.")));
-    *province = provinceBox(block, field("Prov"));
-    place->addWidget(*province);
-    grid->addWidget(caption(block, QStringLiteral("Città:")), 3, 0);
-    grid->addLayout(place, 3, 1);
-
-    const auto checked = [&](int row, const QString &label, const char *base, const char *check) {
-        auto *line = new QHBoxLayout;
-        line->setSpacing(4);
-        line->addWidget(edit(block, field(base)));
-        line->addWidget(pictureButton(block, name(check), QStringLiteral(":/quotes/check.svg")));
-        grid->addWidget(caption(block, label), row, 0);
-        grid->addLayout(line, row, 1);
-    };
-    checked(4, QStringLiteral("Partita IVA:"), "Iva", "btnIva");
-    checked(5, QStringLiteral("Codice fiscale:"), "CodFisc", "btnCodFisc");
     m_hintClearers << block;
     return grid;
 }
 
-QWidget *TfrmPreventivi::buildIssuerBlock(QWidget *parent)
+QWidget *TfrmPreventivi::buildPartyBlock(QWidget *parent, const QString &party)
 {
+    // The issuer and the customer blocks: name, street, CAP, town and province, VAT number and
+    // tax code, then the issuer's two free fields or the customer's references. The name, the
+    // town and the tax fields share their lines: the rows of those lines.
     auto *block = new QFrame(parent);
-    QGridLayout *grid = buildPartyBlock(
-        block, QStringLiteral("Ditta"), QStringLiteral("Ditta emittente:"),
-        {pictureButton(block, QStringLiteral("btnLogo"), QStringLiteral(":/quotes/palette.svg")),
-         pictureButton(block, QStringLiteral("btnCancDitta"),
-                       QStringLiteral(":/quotes/delete.svg"))},
-        &m_provDitta);
-    grid->addWidget(caption(block, QStringLiteral("Campo libero 1:")), 6, 0);
-    grid->addWidget(edit(block, QStringLiteral("Libero01")), 6, 1);
-    grid->addWidget(caption(block, QStringLiteral("Campo libero 2:")), 7, 0);
-    grid->addWidget(edit(block, QStringLiteral("Libero02")), 7, 1);
-    return block;
-}
-
-QWidget *TfrmPreventivi::buildCustomerBlock(QWidget *parent)
-{
-    auto *block = new QFrame(parent);
-    QGridLayout *grid =
-        buildPartyBlock(block, QStringLiteral("Cliente"), QStringLiteral("Cliente:"),
-                        {pictureButton(block, QStringLiteral("impCliente"),
-                                       QStringLiteral(":/quotes/arrow_green.svg"))},
-                        &m_provCliente);
-    grid->addWidget(caption(block, QStringLiteral("Riferimenti:")), 6, 0);
-    grid->addWidget(edit(block, QStringLiteral("Riferimenti")), 6, 1);
-    auto *more = dialogparts::button(QStringLiteral("cmdDatiComputer"),
-                                     QStringLiteral("Altre informazioni"), block);
-    more->setFocusPolicy(Qt::NoFocus);
-    more->setMinimumSize(0, 26);
-    more->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
-    grid->addWidget(more, 7, 1, Qt::AlignRight);
+    QGridLayout *grid = blockGrid(block, QStringLiteral("pan") + party);
+    grid->addLayout(row(QStringLiteral("rowNome") + party, 4), 0, 1);
+    grid->addLayout(row(QStringLiteral("rowCitta") + party, 4), 3, 1);
+    grid->addLayout(row(QStringLiteral("rowIva") + party, 4), 4, 1);
+    grid->addLayout(row(QStringLiteral("rowCodFisc") + party, 4), 5, 1);
     return block;
 }
 
 QWidget *TfrmPreventivi::buildHeadingBlock(QWidget *parent)
 {
     auto *block = new QFrame(parent);
-    block->setObjectName(QStringLiteral("panNumFattura"));
-    block->setProperty("block", true);
-    auto *grid = new QGridLayout(block);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-
+    QGridLayout *grid = blockGrid(block, QStringLiteral("panNumFattura"));
+    // The number with the lens before it; the date with the today button after it. Terms, bank
+    // and IBAN take the block's whole width, their captions above them.
+    QHBoxLayout *number = row(QStringLiteral("rowNumero"), 6);
     auto *lens = new QLabel(block);
     lens->setObjectName(QStringLiteral("imgLente"));
     lens->setPixmap(QIcon(QStringLiteral(":/quotes/lente.svg")).pixmap(30, 30));
-    auto *numberRow = new QHBoxLayout;
-    numberRow->setSpacing(6);
-    auto *heading = caption(block, QStringLiteral("Preventivo n."));
-    heading->setProperty("heading", true);
-    QFont big = heading->font();
-    big.setPointSize(big.pointSize() + 2);
-    heading->setFont(big);
-    numberRow->addWidget(lens);
-    numberRow->addWidget(heading);
-    QLineEdit *number = edit(block, QStringLiteral("NumFatt"));
-    QFont bold = number->font();
-    bold.setBold(true);
-    number->setFont(bold);
-    numberRow->addWidget(number, 1);
-    grid->addLayout(numberRow, 0, 0, 1, 2);
-
-    auto *dateRow = new QHBoxLayout;
-    dateRow->setSpacing(4);
-    QLineEdit *date = edit(block, QStringLiteral("Data"));
-    date->setFixedWidth(96);
-    dateRow->addWidget(date);
-    dateRow->addWidget(pictureButton(block, QStringLiteral("impOggi"),
-                                     QStringLiteral(":/quotes/arrow_green.svg")));
-    dateRow->addStretch();
-    grid->addWidget(caption(block, QStringLiteral("Data emissione:")), 1, 0);
-    grid->addLayout(dateRow, 1, 1);
-    // Terms, bank and IBAN take the block's whole width, their captions above them.
-    int row = 2;
-    for (const auto &[text, field] :
-         {std::pair{"Pagamento:", "Pagamento"}, std::pair{"Banca d'appoggio:", "Banca"},
-          std::pair{"IBAN:", "Iban"}}) {
-        grid->addWidget(caption(block, QString::fromUtf8(text)), row++, 0, 1, 2);
-        grid->addWidget(edit(block, QLatin1StringView(field)), row++, 0, 1, 2);
-    }
+    number->addWidget(lens);
+    grid->addLayout(number, 0, 0, 1, 2);
+    grid->addLayout(row(QStringLiteral("rowData"), 4), 1, 1);
     grid->setVerticalSpacing(3);
-    grid->setRowStretch(row, 1);
-    m_hintClearers << block;
+    grid->setRowStretch(8, 1);
     return block;
 }
 
-QWidget *TfrmPreventivi::buildPages(QWidget *parent)
+void TfrmPreventivi::finishBlocks()
 {
-    auto *host = new QWidget(parent);
-    m_pageStack = new QStackedLayout(host);
-    m_pageStack->setContentsMargins(0, 0, 0, 0);
+    const auto rowOf = [this](const QString &name) {
+        return archiveform::require<QBoxLayout>(this, name);
+    };
+    const auto heading = [this](const char *field) {
+        QLabel *h = m_form->captionOf(field);
+        h->setProperty("heading", true);
+        return h;
+    };
+    heading("Ditta");
+    heading("Cliente");
+    QLabel *number = heading("NumFatt");
+    QFont big = number->font();
+    big.setPointSize(big.pointSize() + 2);
+    number->setFont(big);
+    QLineEdit *numberEdit = archiveform::require<QLineEdit>(this, QStringLiteral("txtNumFatt"));
+    QFont bold = numberEdit->font();
+    bold.setBold(true);
+    numberEdit->setFont(bold);
+    QWidget *issuer = archiveform::require<QWidget>(this, QStringLiteral("panDitta"));
+    QWidget *customer = archiveform::require<QWidget>(this, QStringLiteral("panCliente"));
+    QWidget *headingBlock = archiveform::require<QWidget>(this, QStringLiteral("panNumFattura"));
+
+    // The buttons beside the fields.
+    rowOf(QStringLiteral("rowNomeDitta"))
+        ->addWidget(pictureButton(issuer, QStringLiteral("btnLogo"),
+                                  QStringLiteral(":/quotes/palette.svg")));
+    rowOf(QStringLiteral("rowNomeDitta"))
+        ->addWidget(pictureButton(issuer, QStringLiteral("btnCancDitta"),
+                                  QStringLiteral(":/quotes/delete.svg")));
+    rowOf(QStringLiteral("rowNomeCliente"))
+        ->addWidget(pictureButton(customer, QStringLiteral("impCliente"),
+                                  QStringLiteral(":/quotes/arrow_green.svg")));
+    for (const auto &[party, block] : {std::pair{QStringLiteral("Ditta"), issuer},
+                                       std::pair{QStringLiteral("Cliente"), customer}})
+        for (const char *check : {"Iva", "CodFisc"})
+            rowOf(QStringLiteral("row") + QLatin1StringView(check) + party)
+                ->addWidget(pictureButton(block,
+                                          QStringLiteral("btn") + QLatin1StringView(check) + party,
+                                          QStringLiteral(":/quotes/check.svg")));
+    auto *more = dialogparts::button(QStringLiteral("cmdDatiComputer"),
+                                     QStringLiteral("Altre informazioni"), customer);
+    more->setFocusPolicy(Qt::NoFocus);
+    more->setMinimumSize(0, 26);
+    more->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+    static_cast<QGridLayout *>(customer->layout())->addWidget(more, 7, 1, Qt::AlignRight);
+    QBoxLayout *date = rowOf(QStringLiteral("rowData"));
+    date->addWidget(pictureButton(headingBlock, QStringLiteral("impOggi"),
+                                  QStringLiteral(":/quotes/arrow_green.svg")));
+    date->addStretch();
+
+    // The totals, the VAT rate and the note.
+    const char *totals[] = {"TotImponibile", "TotImposta", "TotIva", "TotEsente", "TotFattura"};
+    for (int i = 0; i < 5; ++i) {
+        m_totals[i] = archiveform::require<QLabel>(this, QStringLiteral("txt") +
+                                                             QLatin1StringView(totals[i]));
+        styleAmount(m_totals[i], i == 4 ? 120 : 86);
+    }
+    const QString totalStyle =
+        QStringLiteral("color: #800000; font-weight: bold; font-size: 11pt;");
+    m_form->captionOf("TotFattura")->setStyleSheet(totalStyle);
+    m_totals[4]->setFixedHeight(25);
+    m_totals[4]->setStyleSheet(totalStyle);
+    m_percIva = archiveform::require<QLineEdit>(this, QStringLiteral("txtPercIva"));
+    m_form->captionOf("Note")->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QLineEdit *note = archiveform::require<QLineEdit>(this, QStringLiteral("txtNote"));
+    QFont noteFont = note->font();
+    noteFont.setBold(true);
+    noteFont.setPointSize(12);
+    note->setFont(noteFont);
+    archiveform::require<QCheckBox>(this, QStringLiteral("chkSaldata"))
+        ->setFocusPolicy(Qt::NoFocus);
+
+    m_provDitta = archiveform::require<QComboBox>(this, QStringLiteral("txtProvDitta"));
+    m_provCliente = archiveform::require<QComboBox>(this, QStringLiteral("txtProvCliente"));
+    memVeicolo = archiveform::require<QLabel>(this, QStringLiteral("memVeicolo"));
+    memMarca = archiveform::require<QLabel>(this, QStringLiteral("memMarca"));
+    memColore = archiveform::require<QLabel>(this, QStringLiteral("memColore"));
+    memImmatricolazione = archiveform::require<QLabel>(this, QStringLiteral("memImmatricolazione"));
+    memAlimentazione = archiveform::require<QLabel>(this, QStringLiteral("memAlimentazione"));
+    memTarga = archiveform::require<QLabel>(this, QStringLiteral("memTarga"));
+}
+
+void TfrmPreventivi::buildPages(QWidget *host)
+{
     for (int page = 1; page <= quotes::pageCount; ++page) {
         auto *frame = new QFrame(host);
         frame->setObjectName(QStringLiteral("grpPage") + nn(page));
@@ -456,7 +427,6 @@ QWidget *TfrmPreventivi::buildPages(QWidget *parent)
         v->addStretch();
         m_pageStack->addWidget(frame);
     }
-    return host;
 }
 
 QWidget *TfrmPreventivi::buildTotals(QWidget *parent)
@@ -464,34 +434,9 @@ QWidget *TfrmPreventivi::buildTotals(QWidget *parent)
     auto *bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("panTotali"));
     bar->setProperty("block", true);
-    const char *fields[] = {"TotImponibile", "TotImposta", "TotIva", "TotEsente", "TotFattura"};
-    for (int i = 0; i < 5; ++i)
-        m_totals[i] = amountBox(bar, QLatin1StringView(fields[i]), i == 4 ? 120 : 86);
-    m_percIva = edit(bar, QStringLiteral("PercIva"));
-    m_percIva->setFixedWidth(48);
-    m_percIva->setAlignment(Qt::AlignRight);
-
-    // Taxable, VAT rate, VAT, with VAT and exempt on the first line; the total below them.
-    auto *parts = new QHBoxLayout;
-    parts->setSpacing(5);
-    parts->addWidget(caption(bar, QStringLiteral("Tot. imponibile:")));
-    parts->addWidget(m_totals[0]);
-    parts->addStretch();
-    parts->addWidget(caption(bar, QStringLiteral("IVA:")));
-    parts->addWidget(m_percIva);
-    parts->addWidget(caption(bar, QStringLiteral("%")));
-    parts->addStretch();
-    parts->addWidget(caption(bar, QStringLiteral("Tot. imposta:")));
-    parts->addWidget(m_totals[1]);
-    parts->addStretch();
-    parts->addWidget(caption(bar, QStringLiteral("Tot. IVA inclusa:")));
-    parts->addWidget(m_totals[2]);
-    parts->addStretch();
-    parts->addWidget(caption(bar, QStringLiteral("Tot. esente:")));
-    parts->addWidget(m_totals[3]);
-
-    auto *total = new QHBoxLayout;
-    total->setSpacing(8);
+    // Taxable, VAT rate, VAT, with VAT and exempt on the first row; the total below them, after
+    // the compute button.
+    auto *total = row(QStringLiteral("rowTotale"), 8);
     total->addStretch();
     auto *compute =
         dialogparts::button(QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), bar);
@@ -500,19 +445,11 @@ QWidget *TfrmPreventivi::buildTotals(QWidget *parent)
     compute->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
     total->addWidget(compute);
     total->addSpacing(10);
-    auto *totalCaption = caption(bar, QStringLiteral("TOTALE PREVENTIVO:"));
-    totalCaption->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"
-                                               " font-size: 11pt;"));
-    total->addWidget(totalCaption);
-    m_totals[4]->setFixedHeight(25);
-    m_totals[4]->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"
-                                              " font-size: 11pt;"));
-    total->addWidget(m_totals[4]);
 
     auto *v = new QVBoxLayout(bar);
     v->setContentsMargins(8, 5, 8, 5);
     v->setSpacing(4);
-    v->addLayout(parts);
+    v->addLayout(row(QStringLiteral("rowImporti"), 5));
     v->addLayout(total);
     m_hintClearers << bar;
     return bar;
@@ -521,9 +458,9 @@ QWidget *TfrmPreventivi::buildTotals(QWidget *parent)
 QWidget *TfrmPreventivi::buildFooter(QWidget *parent)
 {
     auto *bar = new QWidget(parent);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto *line = row(QStringLiteral("rowPiede"), 6);
+    bar->setLayout(line);
+    line->setContentsMargins(0, 0, 0, 0);
     QLabel *info = archiveform::infoBar(bar);
     info->setFixedWidth(400);
     QFont infoFont = info->font();
@@ -531,21 +468,7 @@ QWidget *TfrmPreventivi::buildFooter(QWidget *parent)
     info->setFont(infoFont);
     // The longer hints take the bar's two lines.
     info->setWordWrap(true);
-    row->addWidget(info);
-    auto *noteCaption = caption(bar, QStringLiteral("NOTE:"));
-    noteCaption->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    row->addWidget(noteCaption);
-    QLineEdit *note = edit(bar, QStringLiteral("Note"));
-    QFont noteFont = note->font();
-    noteFont.setBold(true);
-    noteFont.setPointSize(12);
-    note->setFont(noteFont);
-    row->addWidget(note, 1);
-    auto *pending = new QCheckBox(QStringLiteral("In sospeso"), bar);
-    pending->setObjectName(QStringLiteral("chkSaldata"));
-    pending->setFocusPolicy(Qt::NoFocus);
-    m_archive->bindField("InSospeso", pending);
-    row->addWidget(pending);
+    line->addWidget(info);
     m_hintClearers << bar;
     return bar;
 }
@@ -554,13 +477,6 @@ QWidget *TfrmPreventivi::buildFooter(QWidget *parent)
 
 void TfrmPreventivi::configureArchive()
 {
-    m_archive->bindField("TipoEvento", memVeicolo);
-    m_archive->bindField("DataEvento", memMarca);
-    m_archive->bindField("Acconto", memColore);
-    m_archive->bindField("TotalePersone", memImmatricolazione);
-    m_archive->bindField("Saldo", memAlimentazione);
-    m_archive->bindField("TotaleTavoli", memTarga);
-
     m_archive->config() = quotes::sessionConfig({
         .archivePath = [this] { return lblFile->text(); },
         .askYesNo = [this](const QString &question) { return brisvola::askYesNo(this, question); },
@@ -579,22 +495,6 @@ void TfrmPreventivi::configureArchive()
         m_provCliente->setCurrentIndex(-1);
     };
 
-    QStringList chain = {
-        "txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
-        "txtProvDitta",    "txtIvaDitta",    "txtCodFiscDitta", "txtLibero01",
-        "txtLibero02",     "txtCliente",     "txtViaCliente",   "txtCapCliente",
-        "txtCittaCliente", "txtProvCliente", "txtIvaCliente",   "txtCodFiscCliente",
-        "txtRiferimenti",  "txtNumFatt",     "txtData",         "txtPagamento",
-        "txtBanca",        "txtIban",        "txtNote",         "txtDitta"};
-    m_archive->addEnterChain(chain);
-    for (int line = 1; line <= quotes::lineCount; ++line) {
-        const QString n = nn(line);
-        m_archive->addEnterChain({QStringLiteral("txtQuant") + n, QStringLiteral("txtCodice") + n,
-                                  QStringLiteral("txtDesc") + n, QStringLiteral("txtPrezzo") + n,
-                                  QStringLiteral("txtPercSconto") + n,
-                                  QStringLiteral("chkEs") + n});
-    }
-    m_archive->addEnterChain({QStringLiteral("txtPercIva"), QStringLiteral("txtNote")});
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
 
     const QList<std::pair<const char *, const char *>> hints = {
@@ -623,16 +523,12 @@ void TfrmPreventivi::configureArchive()
         {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
         {"impOggi", "Inserisci la data corrente."},
         {"cmdCalcola", "Effettua il calcolo dei totali."},
-        {"chkSaldata", "Contrassegna come preventivo in sospeso."},
     };
     for (const auto &[name, hint] : hints)
         m_archive->setHint(QLatin1StringView(name), QString::fromUtf8(hint));
-    for (int line = 1; line <= quotes::lineCount; ++line) {
+    for (int line = 1; line <= quotes::lineCount; ++line)
         m_archive->setHint(QStringLiteral("impMag") + nn(line),
                            QStringLiteral("Importa i dati dell'archivio delle ricette."));
-        m_archive->setHint(QStringLiteral("chkEs") + nn(line),
-                           QStringLiteral("Contrassegna come articolo esente da IVA."));
-    }
     for (int page = 1; page <= quotes::pageCount; ++page) {
         const QChar letter = pageLetters[page - 1];
         if (page < quotes::pageCount)
@@ -675,48 +571,17 @@ void TfrmPreventivi::configureArchive()
 
 void TfrmPreventivi::connectInputRules()
 {
-    for (int i = 0; i < quotes::lineCount; ++i) {
-        LineControls &lc = m_lines[i];
-        for (QLineEdit *e : {lc.quant, lc.prezzo, lc.sconto}) {
-            brisvola::numberField(e, true);
-            e->installEventFilter(this);
+    // Typing a number of a line empties its amount and the totals; typing the rate, the totals.
+    for (int i = 0; i < quotes::lineCount; ++i)
+        for (QLineEdit *e : {m_lines[i].quant, m_lines[i].prezzo, m_lines[i].sconto})
             connect(e, &QLineEdit::textEdited, this, [this, i] {
                 m_lines[i].importo->clear();
                 clearTotals();
             });
-        }
-    }
-    brisvola::numberField(m_percIva, true);
-    m_percIva->installEventFilter(this);
     connect(m_percIva, &QLineEdit::textEdited, this, &TfrmPreventivi::clearTotals);
-
-    for (const char *name : {"txtIvaDitta", "txtIvaCliente"})
-        brisvola::numberField(archiveform::require<QLineEdit>(this, QLatin1StringView(name)),
-                              false);
-    for (const char *name : {"txtCodFiscDitta", "txtCodFiscCliente", "txtIban"})
-        makeUpperCase(archiveform::require<QLineEdit>(this, QLatin1StringView(name)));
 }
 
 // --- behaviour -----------------------------------------------------------------------------
-
-bool TfrmPreventivi::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn && (watched == m_provDitta || watched == m_provCliente)) {
-        // The list selection is reset as the drop-down takes the focus; the text stays.
-        auto *box = static_cast<QComboBox *>(watched);
-        const QString text = box->currentText();
-        box->setCurrentIndex(-1);
-        box->setEditText(text);
-    } else if (event->type() == QEvent::FocusOut) {
-        if (watched == m_provCliente) {
-            m_provCliente->setEditText(m_provCliente->currentText().trimmed().toUpper());
-        } else if (auto *e = qobject_cast<QLineEdit *>(watched)) {
-            const bool price = e->objectName().startsWith(QLatin1String("txtPrezzo"));
-            e->setText(price ? quotes::priceRule(e->text()) : quotes::plainRule(e->text()));
-        }
-    }
-    return GradientBackground::eventFilter(watched, event);
-}
 
 void TfrmPreventivi::clearTotals()
 {

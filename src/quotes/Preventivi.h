@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QStackedLayout;
@@ -60,7 +61,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct LineControls
@@ -74,22 +74,21 @@ private:
         QCheckBox *esente = nullptr;
     };
 
+    // The blocks and rows the form description fills (see quotes::quoteForm), then what goes
+    // beside its fields: buttons, headings, the look of the totals and the note.
     QWidget *buildToolbar(QWidget *parent);
-    QGridLayout *buildPartyBlock(QFrame *block, const QString &party, const QString &heading,
-                                 const QList<QWidget *> &nameButtons, QComboBox **province);
-    QWidget *buildIssuerBlock(QWidget *parent);
-    QWidget *buildCustomerBlock(QWidget *parent);
+    static QHBoxLayout *row(const QString &name, int spacing);
+    QGridLayout *blockGrid(QFrame *block, const QString &name);
+    QWidget *buildPartyBlock(QWidget *parent, const QString &party);
     QWidget *buildHeadingBlock(QWidget *parent);
-    QWidget *buildPages(QWidget *parent);
     QWidget *buildTotals(QWidget *parent);
     QWidget *buildFooter(QWidget *parent);
+    // The pages of lines: the form's part quotes::linesPart.
+    void buildPages(QWidget *host);
+    void finishBlocks();
     void configureArchive();
     void connectInputRules();
 
-    // The controls of fields, made by the form builder in the given block.
-    QLineEdit *edit(QWidget *parent, const QString &field);
-    QComboBox *provinceBox(QWidget *parent, const QString &field);
-    QLabel *amountBox(QWidget *parent, const QString &field, int width);
     static void styleAmount(QLabel *amount, int width);
     QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &icon);
 

@@ -2,6 +2,7 @@
 
 #include "core/ProgramFolder.h"
 #include "documents/Report.h"
+#include "quotes/QuoteForm.h"
 #include "quotes/QuoteRecord.h"
 
 namespace quotes {
@@ -23,11 +24,15 @@ QList<QPair<QString, QString>> quoteDocumentTexts(const QuoteTexts &quote)
         return value.isEmpty() ? QString() : prefix + value;
     };
     const QString blank = QStringLiteral(" ");
+    // The captions the quote window shows, before their values.
+    const auto captioned = [&v](const char *field, const QString &gap) {
+        return quoteForm().caption(field) + gap + v(QLatin1StringView(field));
+    };
 
     QList<QPair<QString, QString>> texts = {
         // Header and parties.
-        {"txtNumFatt", QStringLiteral("Preventivo n. ") + v("NumFatt")},
-        {"txtData", QStringLiteral("Data emissione:  ") + v("Data")},
+        {"txtNumFatt", captioned("NumFatt", blank)},
+        {"txtData", captioned("Data", QStringLiteral("  "))},
         {"txtCliente", v("Cliente")},
         {"txtViaCliente", v("ViaCliente")},
         {"txtCittaCliente", v("CapCliente") + blank + v("CittaCliente") + blank + v("ProvCliente")},
@@ -42,9 +47,9 @@ QList<QPair<QString, QString>> quoteDocumentTexts(const QuoteTexts &quote)
         {"txtLibero01", v("Libero01")},
         {"txtLibero02", v("Libero02")},
         // Terms and note.
-        {"txtPagamento", QStringLiteral("Pagamento: ") + v("Pagamento")},
-        {"txtBanca", QStringLiteral("Banca d'appoggio: ") + v("Banca")},
-        {"txtIban", QStringLiteral("IBAN: ") + v("Iban")},
+        {"txtPagamento", captioned("Pagamento", blank)},
+        {"txtBanca", captioned("Banca", blank)},
+        {"txtIban", captioned("Iban", blank)},
         {"txtNote", QStringLiteral("Note: ") + v("Note")},
     };
     // The 30 rows, column by column, empty rows included.

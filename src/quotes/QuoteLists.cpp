@@ -1,5 +1,6 @@
 #include "quotes/QuoteLists.h"
 
+#include "quotes/QuoteForm.h"
 #include "quotes/QuoteRecord.h"
 
 namespace quotes {
@@ -26,8 +27,12 @@ const QList<spreadsheet::Column> &quoteExportColumns()
         const auto right = [&l](const char *field, const char *header, int width) {
             return spreadsheet::field(l, field, QString::fromUtf8(header), width, true);
         };
+        // The headings that are the quote window's captions.
+        const auto asOnWindow = [&l](const char *field, int width) {
+            return spreadsheet::field(l, field, quoteForm().caption(field), width);
+        };
         return QList<spreadsheet::Column>{
-            left("NumFatt", "Preventivo n.", 160),
+            asOnWindow("NumFatt", 160),
             left("Data", "Data emissione", 120),
             left("Ditta", "Ditta emittente", 250),
             left("CittaDitta", "Città", 250),
@@ -37,7 +42,7 @@ const QList<spreadsheet::Column> &quoteExportColumns()
             left("ViaCliente", "Via e numero civico", 250),
             left("CapCliente", "CAP", 70),
             left("CittaCliente", "Città", 250),
-            left("ProvCliente", "Prov.", 50),
+            asOnWindow("ProvCliente", 50),
             left("IvaCliente", "Partita IVA Cliente", 150),
             left("CodFiscCliente", "Codice fiscale Cliente", 150),
             left("Riferimenti", "Riferimenti", 250),

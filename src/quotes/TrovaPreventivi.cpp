@@ -1,5 +1,6 @@
 #include "quotes/TrovaPreventivi.h"
 
+#include "quotes/QuoteForm.h"
 #include "quotes/QuoteLists.h"
 #include "quotes/QuoteRecord.h"
 
@@ -14,16 +15,22 @@ FindConfig quoteFind(const QString &archivePath)
     c.printTitle = QStringLiteral("Riepilogo preventivi emessi");
     c.layout = &quotes::quoteLayout();
     c.archivePath = [archivePath] { return archivePath; };
+    // The criteria the quote window shows with the same caption take it from there.
+    const form::Description &form = quotes::quoteForm();
+    const auto asOnWindow = [&form](const char *field) {
+        return FindCriterion{QStringLiteral("txt") + QLatin1StringView(field), form.caption(field),
+                             field};
+    };
     c.criteria = {
-        {QStringLiteral("txtNumFatt"), QStringLiteral("Preventivo n."), "NumFatt"},
+        asOnWindow("NumFatt"),
         {QStringLiteral("txtData"), QStringLiteral("Data emissione (gg/mm/aaaa):"), "Data"},
-        {QStringLiteral("txtCliente"), QStringLiteral("Cliente:"), "Cliente"},
-        {QStringLiteral("txtViaCliente"), QStringLiteral("Via e numero civico:"), "ViaCliente"},
-        {QStringLiteral("txtCittaCliente"), QStringLiteral("Città:"), "CittaCliente"},
-        {QStringLiteral("txtPagamento"), QStringLiteral("Pagamento:"), "Pagamento"},
-        {QStringLiteral("txtIvaCliente"), QStringLiteral("Partita IVA:"), "IvaCliente"},
-        {QStringLiteral("txtCodFiscCliente"), QStringLiteral("Codice fiscale:"), "CodFiscCliente"},
-        {QStringLiteral("txtRiferimenti"), QStringLiteral("Riferimenti:"), "Riferimenti"},
+        asOnWindow("Cliente"),
+        asOnWindow("ViaCliente"),
+        asOnWindow("CittaCliente"),
+        asOnWindow("Pagamento"),
+        asOnWindow("IvaCliente"),
+        asOnWindow("CodFiscCliente"),
+        asOnWindow("Riferimenti"),
         {QStringLiteral("txtNote"), QStringLiteral("Note:"), "Note"},
     };
     c.line = quotes::quoteListLine();

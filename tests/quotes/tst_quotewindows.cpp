@@ -128,6 +128,7 @@ private slots:
     void newKeepsIssuerAndClosingStoresIt();
     void closingWithUnwritableSettings();
     void inputRules();
+    void tabOrderAndProvinces();
     void numberingWindow();
     void logoWindow();
 };
@@ -547,6 +548,55 @@ void TestQuoteWindows::inputRules()
     QTest::mouseMove(child(f.window, "cmdNuovo"));
     QCOMPARE(text(f.window, "panInfo"),
              QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo."));
+}
+
+void TestQuoteWindows::tabOrderAndProvinces()
+{
+    QuotesFixture f;
+    f.show();
+    // Tab walks the blocks, then the 30 lines (all pages), then the VAT rate and the note.
+    QStringList tabs = {"txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
+                        "txtProvDitta",    "txtIvaDitta",    "txtCodFiscDitta", "txtLibero01",
+                        "txtLibero02",     "txtCliente",     "txtViaCliente",   "txtCapCliente",
+                        "txtCittaCliente", "txtProvCliente", "txtIvaCliente",   "txtCodFiscCliente",
+                        "txtRiferimenti",  "txtNumFatt",     "txtData",         "txtPagamento",
+                        "txtBanca",        "txtIban"};
+    for (int line = 1; line <= quotes::lineCount; ++line)
+        for (const char *column :
+             {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "chkEs"})
+            tabs << QLatin1StringView(column) + QStringLiteral("%1").arg(line, 2, 10, QChar(u'0'));
+    tabs << QStringLiteral("txtPercIva") << QStringLiteral("txtNote");
+    auto nextTab = [](QWidget *w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
+        return w;
+    };
+    for (qsizetype i = 0; i + 1 < tabs.size(); ++i)
+        QCOMPARE(nextTab(child(f.window, tabs[i]))->objectName(), tabs[i + 1]);
+    // Enter leaves the IBAN for the note, past the lines.
+    auto *iban = child<QLineEdit>(f.window, "txtIban");
+    iban->setFocus();
+    QTest::keyClick(iban, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child(f.window, "txtNote"));
+
+    // Both province lists: capitals while typing, no entry selected as they take the focus;
+    // only the customer's is trimmed as it is left.
+    for (const char *name : {"txtProvDitta", "txtProvCliente"}) {
+        auto *province = child<QComboBox>(f.window, QLatin1StringView(name));
+        province->setCurrentIndex(province->findText(QStringLiteral("MI")));
+        iban->setFocus();
+        province->setFocus();
+        QCOMPARE(province->currentIndex(), -1);
+        QCOMPARE(province->currentText(), QStringLiteral("MI"));
+        province->lineEdit()->clear();
+        QTest::keyClicks(province, " m"); // two characters at most
+        QCOMPARE(province->currentText(), QStringLiteral(" M"));
+        iban->setFocus();
+        QCOMPARE(province->currentText(), QLatin1StringView(name) == QLatin1String("txtProvDitta")
+                                              ? QStringLiteral(" M")
+                                              : QStringLiteral("M"));
+    }
 }
 
 void TestQuoteWindows::numberingWindow()
