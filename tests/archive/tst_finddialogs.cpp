@@ -119,9 +119,10 @@ void TestFindDialogs::searchListsSortedLines()
     QCOMPARE(d.size(), QSize(862, 560));
 
     clickButton(&d, "btnCerca");
-    QCOMPARE(recordLines(&d),
-             QStringList({"Arrosto di v  Città: Torino", "Pasta         Città: Roma",
-                          "zuppa         Città: Roma"}));
+    const std::optional<QStringList> lines = recordLines(&d);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({"Arrosto di v  Città: Torino", "Pasta         Città: Roma",
+                                  "zuppa         Città: Roma"}));
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente riepilogo contiene 3 schede."));
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("lblConta"))->text(), QStringLiteral("0"));
@@ -134,7 +135,9 @@ void TestFindDialogs::searchListsSortedLines()
     two.criterion(QStringLiteral("txtCitta"))->setText(QStringLiteral("ROMA"));
     two.criterion(QStringLiteral("txtNome"))->setText(QStringLiteral("pAs"));
     clickButton(&two, "btnCerca");
-    QCOMPARE(recordLines(&two), QStringList({"Pasta         Città: Roma"}));
+    const std::optional<QStringList> twoLines = recordLines(&two);
+    QVERIFY(twoLines);
+    QCOMPARE(*twoLines, QStringList({"Pasta         Città: Roma"}));
     QCOMPARE(two.findChild<QLabel *>(QStringLiteral("lblConta"))->text(), QStringLiteral("2"));
 }
 
@@ -255,7 +258,9 @@ void TestFindDialogs::doubleClickGivesBackTheLineClicked()
         d.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QLatin1String(rows[i].second));
         d.show();
         clickButton(&d, "btnCerca");
-        QCOMPARE(recordLines(&d).at(rows[i].first), QStringLiteral("Gemello       Città: Roma"));
+        const std::optional<QStringList> lines = recordLines(&d);
+        QVERIFY(lines);
+        QCOMPARE(lines->at(rows[i].first), QStringLiteral("Gemello       Città: Roma"));
         doubleClickRow(&d, rows[i].first);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -345,8 +350,9 @@ void TestFindDialogs::flaggedListsOnlyFlagged()
     FlaggedConfig c = f.flagged();
     FlaggedListDialog d(c);
     d.show();
-    QCOMPARE(recordLines(&d),
-             QStringList({"Arrosto       Città: Roma", "Zuppa         Città: Roma"}));
+    const std::optional<QStringList> lines = recordLines(&d);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({"Arrosto       Città: Roma", "Zuppa         Città: Roma"}));
     QCOMPARE(d.objectName(), QStringLiteral("TfrmProveSegnalate"));
     QVERIFY(d.findChild<QLabel *>(QStringLiteral("lblRigo03"))->isVisible());
 

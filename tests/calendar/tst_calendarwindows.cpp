@@ -50,6 +50,7 @@ template <class T> T *child(QWidget *w, const char *name)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(12, 0))};
     MessageRecorder messages;
     QWidget *launcher = nullptr;
     TfrmCalendarioServizi *calendar = nullptr;
@@ -57,21 +58,17 @@ struct Fixture
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 3, 5), QTime(12, 0)));
         brisvola::registerAppWindows();
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         launcher = brisvola::window(QStringLiteral("TfrmAvvio"));
         calendar = brisvola::window<TfrmCalendarioServizi>(QStringLiteral("TfrmCalendarioServizi"));
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
-    void show()
+    ~Fixture() { brisvola::destroyWindows(); }
+    // Shows the calendar instead of the launcher; false when it does not come on screen.
+    [[nodiscard]] bool show()
     {
         brisvola::showInstead(calendar, launcher);
-        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        return QTest::qWaitForWindowExposed(calendar);
     }
     QString text(const char *name) const
     {
@@ -137,7 +134,7 @@ private slots:
 void CalendarWindowsTest::showStartsFromToday()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     QCOMPARE(child<QLabel>(f.calendar, "lblMemory")->text(), QStringLiteral("avvio"));
     QCOMPARE(f.text("txtGiornoOG"), QStringLiteral("05"));
     QCOMPARE(f.text("txtMeseOG"), QStringLiteral("Marzo"));
@@ -152,7 +149,7 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
 {
     Fixture f;
     f.storeDay();
-    f.show();
+    QVERIFY(f.show());
     clickButton(f.calendar, "btnOggi");
     QCOMPARE(child<QLabel>(f.calendar, "lblMemory")->text(), QStringLiteral("oggi"));
     QCOMPARE(child<QLabel>(f.calendar, "lblFile")->text(), f.archive);
@@ -176,7 +173,7 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
     s->close();
     storeReservation(f.archive,
                      {"05", "Marzo", "2026", "22:00", "Ultimo", "", "2", "Confermata", "4,50"});
-    f.show();
+    QVERIFY(f.show());
     clickButton(f.calendar, "btnOggi");
     QCOMPARE(lines(s).size(), 4);
     QCOMPARE(child<QLabel>(s, "lblTotale")->text(), QStringLiteral("€ 100,00"));
@@ -185,7 +182,7 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
 void CalendarWindowsTest::rowChecksStayInTheCalendar()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     f.set("txtAnnoME", QStringLiteral("202"));
     f.set("txtMeseME", QStringLiteral("Marzo"));
     clickButton(f.calendar, "btnMese");
@@ -214,7 +211,7 @@ void CalendarWindowsTest::rowChecksStayInTheCalendar()
 void CalendarWindowsTest::listAndYearFieldsTakeOnlyTheirValues()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     auto *day = child<QComboBox>(f.calendar, "txtGiornoOG");
     day->setFocus();
     QTest::keyClicks(day, QStringLiteral("1x"));
@@ -236,7 +233,7 @@ void CalendarWindowsTest::listAndYearFieldsTakeOnlyTheirValues()
 void CalendarWindowsTest::enterMovesAlongTheRow()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     const QStringList order = {"txtGiornoIN01", "txtMeseIN01", "txtGiornoIN02",
                                "txtMeseIN02",   "txtAnnoIN",   "btnIntervallo"};
     QWidget *first = f.calendar->findChild<QWidget *>(order[0]);
@@ -312,7 +309,7 @@ void CalendarWindowsTest::everyRowShowsItsSummary()
          "€ 0,00"},
     };
     for (const Case &c : cases) {
-        f.show();
+        QVERIFY(f.show());
         for (const auto &[name, value] : c.fields)
             f.set(name, value);
         clickButton(f.calendar, c.button);
@@ -335,7 +332,7 @@ void CalendarWindowsTest::listFindCyclesAndWraps()
 {
     Fixture f;
     f.storeDay();
-    f.show();
+    QVERIFY(f.show());
     clickButton(f.calendar, "btnOggi");
     QWidget *s = f.summary("TfrmRiepAnnuale");
     auto *list = child<RecordList>(s, "lstRecords");
@@ -357,7 +354,7 @@ void CalendarWindowsTest::listFindCyclesAndWraps()
     s->close();
 
     // An empty summary: the find says so.
-    f.show();
+    QVERIFY(f.show());
     f.set("txtGiornoGI", QStringLiteral("20"));
     f.set("txtMeseGI", QStringLiteral("Marzo"));
     clickButton(f.calendar, "btnGiorno");
@@ -374,7 +371,7 @@ void CalendarWindowsTest::printedSummaryEndsWithTotal()
     Fixture f;
     f.storeDay();
     ReportRecorder recorder;
-    f.show();
+    QVERIFY(f.show());
     clickButton(f.calendar, "btnOggi");
     QWidget *s = f.summary("TfrmRiepAnnuale");
     clickButton(s, "btnStampa");
@@ -402,7 +399,7 @@ void CalendarWindowsTest::unreadableRecordIsReported()
                      {"05", "Marzo", "2026", "20:00", "Rotto", "", "2", "Confermata", "1,2,3"});
     storeReservation(f.archive,
                      {"05", "Marzo", "2026", "20:00", "Tre", "", "2", "Confermata", "5,25"});
-    f.show();
+    QVERIFY(f.show());
     clickButton(f.calendar, "btnOggi");
     QWidget *s = f.summary("TfrmRiepAnnuale");
     QCOMPARE(lines(s).size(), 2);
@@ -429,7 +426,7 @@ void CalendarWindowsTest::helpOfTheMonthlySummary()
     const QString general = helpText(f.calendar);
     QVERIFY(general.contains(QStringLiteral("hanno prenotato la colazione, il pranzo o la cena "
                                             "oggi")));
-    f.show();
+    QVERIFY(f.show());
     f.set("txtMeseME", QStringLiteral("Marzo"));
     clickButton(f.calendar, "btnMese");
     QWidget *month = f.summary("TfrmRiepMensile");
@@ -442,7 +439,7 @@ void CalendarWindowsTest::helpOfTheMonthlySummary()
 void CalendarWindowsTest::exitAndCloseReturnToTheLauncher()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     QTest::mouseClick(child<QToolButton>(f.calendar, "imgEsci"), Qt::LeftButton);
     QVERIFY(!f.calendar->isVisible());
     QVERIFY(f.launcher->isVisible());
@@ -451,7 +448,7 @@ void CalendarWindowsTest::exitAndCloseReturnToTheLauncher()
         QVERIFY(!f.summary(w) || !f.summary(w)->isVisible());
 
     f.storeDay();
-    f.show();
+    QVERIFY(f.show());
     clickButton(f.calendar, "btnOggi");
     QWidget *s = f.summary("TfrmRiepAnnuale");
     clickButton(s, "btnEsci");

@@ -85,23 +85,19 @@ QString run(const QString &program, const QStringList &arguments)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 30, 15))};
     MessageRecorder messages;
     TfrmFornitori *w = nullptr;
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 30, 15)));
         brisvola::registerAppWindows();
         w = brisvola::window<TfrmFornitori>(QStringLiteral("TfrmFornitori"));
         w->show();
         if (QTest::qWaitForWindowExposed(w))
             QApplication::setActiveWindow(w);
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Fixture() { brisvola::destroyWindows(); }
     template <class T = QWidget> T *get(const char *name) const
     {
         T *c = w->findChild<T *>(QLatin1String(name));
@@ -143,6 +139,8 @@ class TestCustomerWindow : public QObject
     Q_OBJECT
 private slots:
     void windowAndChain();
+    void typedKeys_data();
+    void typedKeys();
     void inputRules();
     void saveAndNavigate();
     void duplicateKeepsFlagDropsAttachments();
@@ -232,6 +230,43 @@ void TestCustomerWindow::windowAndChain()
     }
 }
 
+void TestCustomerWindow::typedKeys_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("card: digits only") << "txtCarta"
+                                       << "41a1 x"
+                                       << "411";
+    QTest::newRow("VAT number: digits only") << "txtPartitaIva"
+                                             << "0z1"
+                                             << "01";
+    QTest::newRow("address: no blanks") << "txtEmail"
+                                        << "a@b.it "
+                                        << "a@b.it";
+    // Trimmed after every key: a blank typed at the end goes at once.
+    QTest::newRow("tax code: capitals, no blanks") << "txtCodFisc"
+                                                   << "rss mra"
+                                                   << "RSSMRA";
+    QTest::newRow("IBAN: capitals") << "txtIban"
+                                    << "it60x"
+                                    << "IT60X";
+    QTest::newRow("contact: as typed") << "txtRecapito"
+                                       << "casa "
+                                       << "casa ";
+}
+
+void TestCustomerWindow::typedKeys()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    Fixture f;
+    const std::optional<QString> shown = typeInto(f.w, control, keys);
+    QVERIFY2(shown, qPrintable(control));
+    QCOMPARE(*shown, typed);
+}
+
 void TestCustomerWindow::inputRules()
 {
     Fixture f;
@@ -248,21 +283,8 @@ void TestCustomerWindow::inputRules()
     QTest::keyClicks(province->lineEdit(), QStringLiteral("ab"));
     QCOMPARE(province->currentText(), QStringLiteral("AB"));
 
+    // A province off the list is filed as shown, the card number as its digits.
     QTest::keyClicks(f.edit("txtCarta"), QStringLiteral("41a1 x"));
-    QCOMPARE(f.edit("txtCarta")->text(), QStringLiteral("411"));
-    QTest::keyClicks(f.edit("txtPartitaIva"), QStringLiteral("0z1"));
-    QCOMPARE(f.edit("txtPartitaIva")->text(), QStringLiteral("01"));
-    QTest::keyClicks(f.edit("txtEmail"), QStringLiteral("a@b.it "));
-    QCOMPARE(f.edit("txtEmail")->text(), QStringLiteral("a@b.it"));
-    // Trimmed after every key: a blank typed at the end goes at once.
-    QTest::keyClicks(f.edit("txtCodFisc"), QStringLiteral("rss mra"));
-    QCOMPARE(f.edit("txtCodFisc")->text(), QStringLiteral("RSSMRA"));
-    QTest::keyClicks(f.edit("txtIban"), QStringLiteral("it60x"));
-    QCOMPARE(f.edit("txtIban")->text(), QStringLiteral("IT60X"));
-    QTest::keyClicks(f.edit("txtRecapito"), QStringLiteral("casa "));
-    QCOMPARE(f.edit("txtRecapito")->text(), QStringLiteral("casa "));
-
-    // A province off the list is filed as shown.
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Mario"));
     f.click("cmdSalva");
     QCOMPARE(f.stored(1).text("ProvRes"), QStringLiteral("AB"));
@@ -600,7 +622,9 @@ void TestCustomerWindow::findByTwoCriteria()
         d->criterion(QStringLiteral("txtDitta"))->setText(QStringLiteral("rossi"));
         d->criterion(QStringLiteral("txtComuneRes"))->setText(QStringLiteral("roma"));
         d->btnCercaClick();
-        lines = recordLines(d);
+        const std::optional<QStringList> found = recordLines(d);
+        QVERIFY(found);
+        lines = *found;
         for (QLabel *l : d->findChildren<QLabel *>())
             if (l->text().startsWith(QStringLiteral("Il presente")))
                 count = l->text();
@@ -631,7 +655,9 @@ void TestCustomerWindow::identicalLinesBringTheOneClicked()
         auto *d = qobject_cast<TfrmTrovaFornitori *>(w);
         QVERIFY(d);
         d->btnCercaClick();
-        lines = recordLines(d);
+        const std::optional<QStringList> found = recordLines(d);
+        QVERIFY(found);
+        lines = *found;
         doubleClickRow(d, 0);
     });
     f.click("cmdTrova");
@@ -682,7 +708,9 @@ void TestCustomerWindow::recontactList()
         const auto list = onNextModal([&](QWidget *w) {
             QCOMPARE(w->objectName(), QStringLiteral("TfrmRicontattaFor"));
             QCOMPARE(w->windowTitle(), QStringLiteral(" Riepilogo clienti da ricontattare"));
-            lines = recordLines(w);
+            const std::optional<QStringList> found = recordLines(w);
+            QVERIFY(found);
+            lines = *found;
             ReportRecorder reports;
             clickButton(w, "btnStampa");
             QCOMPARE(reports.outputs.size(), 1);

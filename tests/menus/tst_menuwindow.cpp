@@ -510,7 +510,9 @@ void TestMenuWindow::findBySlotAndBringBack()
     // "Nome pietanza 1:" looks in slot 1 only: the soup menu has it in slot 4.
     find.criterion(QStringLiteral("txtNome01"))->setText(QStringLiteral("MINESTRONE"));
     clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find),
+    const std::optional<QStringList> found = recordLines(&find);
+    QVERIFY(found);
+    QCOMPARE(*found,
              QStringList{QStringLiteral("Menu del giorno                           Stagione: "
                                         "Inverno                        Avvertenze: ")});
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
@@ -525,7 +527,9 @@ void TestMenuWindow::findBySlotAndBringBack()
     all.lblMemory->setText(QStringLiteral("menu"));
     all.show();
     clickButton(&all, "btnCerca");
-    const QStringList lines = recordLines(&all);
+    const std::optional<QStringList> everyLine = recordLines(&all);
+    QVERIFY(everyLine);
+    const QStringList &lines = *everyLine;
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(QStringLiteral("Antipasti ")));
     QCOMPARE(lines[1], lines[2]);
@@ -573,7 +577,9 @@ void TestMenuWindow::flaggedListFollowsTheFlag()
         TfrmMenuSegnalati flagged(f.w.get());
         QCOMPARE(flagged.windowTitle(), QStringLiteral(" Riepilogo menu segnalati"));
         flagged.show();
-        QCOMPARE(recordLines(&flagged).size(), 0);
+        const std::optional<QStringList> none = recordLines(&flagged);
+        QVERIFY(none);
+        QCOMPARE(none->size(), 0);
         QVERIFY(QFile::exists(folder.file(QStringLiteral("Menu.pro"))));
     }
     addMenus({{QStringLiteral("Dolci"), QStringLiteral("Estate"), {}},
@@ -584,7 +590,9 @@ void TestMenuWindow::flaggedListFollowsTheFlag()
     {
         TfrmMenuSegnalati flagged(f.w.get());
         flagged.show();
-        const QStringList lines = recordLines(&flagged);
+        const std::optional<QStringList> two = recordLines(&flagged);
+        QVERIFY(two);
+        const QStringList &lines = *two;
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith(QStringLiteral("Cena ")));
         QVERIFY(lines[1].startsWith(QStringLiteral("Dolci ")));
@@ -602,8 +610,10 @@ void TestMenuWindow::flaggedListFollowsTheFlag()
     clickButton(f.w.get(), "cmdSalva");
     TfrmMenuSegnalati flagged(f.w.get());
     flagged.show();
-    QCOMPARE(recordLines(&flagged).size(), 1);
-    QVERIFY(recordLines(&flagged)[0].startsWith(QStringLiteral("Dolci ")));
+    const std::optional<QStringList> one = recordLines(&flagged);
+    QVERIFY(one);
+    QCOMPARE(one->size(), 1);
+    QVERIFY(one->at(0).startsWith(QStringLiteral("Dolci ")));
 }
 
 void TestMenuWindow::damagedArchiveOpensEverywhere()
@@ -628,10 +638,14 @@ void TestMenuWindow::damagedArchiveOpensEverywhere()
     TfrmTrovaMenu find(f.w.get());
     find.show();
     clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find).size(), 1);
+    const std::optional<QStringList> found = recordLines(&find);
+    QVERIFY(found);
+    QCOMPARE(found->size(), 1);
     TfrmMenuSegnalati flagged(f.w.get());
     flagged.show();
-    QCOMPARE(recordLines(&flagged).size(), 1);
+    const std::optional<QStringList> listed = recordLines(&flagged);
+    QVERIFY(listed);
+    QCOMPARE(listed->size(), 1);
     QVERIFY(messages.shown.isEmpty());
     // Nothing is lost: the file is as it was.
     QVERIFY(raw.open(QIODevice::ReadOnly));

@@ -104,14 +104,17 @@ QString objectText(Report &report, const QString &name)
     return object ? object->text : QStringLiteral("<missing %1>").arg(name);
 }
 
-// The quote window's controls set from a quote, by the record field each one edits.
-void putOnWindow(TfrmPreventivi &window, const quotes::QuoteTexts &quote)
+// The quote window's controls set from a quote, by the record field each one edits. The first
+// field the window has no control for; empty when every field went on the window.
+[[nodiscard]] QString putOnWindow(TfrmPreventivi &window, const quotes::QuoteTexts &quote)
 {
     for (auto it = quote.begin(); it != quote.end(); ++it) {
         QWidget *control = window.archive()->control(it.key().toLatin1().constData());
-        QVERIFY2(control, qPrintable(it.key()));
+        if (!control)
+            return it.key();
         ArchiveWindow::setFieldText(control, it.value());
     }
+    return {};
 }
 
 QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
@@ -142,7 +145,9 @@ struct WindowFixture
     WindowFixture()
     {
         window.lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2024")));
-        putOnWindow(window, sampleQuote());
+        const QString missing = putOnWindow(window, sampleQuote());
+        if (!missing.isEmpty())
+            qFatal("the quote window has no control for %s", qPrintable(missing));
     }
 };
 

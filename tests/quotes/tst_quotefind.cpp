@@ -153,7 +153,9 @@ void TestQuoteFind::findByPartOfADate()
     find.criterion(QStringLiteral("txtData"))->setText(QStringLiteral("03/2024"));
     clickButton(&find, "btnCerca");
     // Sorted by their text: quote 10 before quote 12.
-    QCOMPARE(recordLines(&find), QStringList({line(march15), line(march5)}));
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({line(march15), line(march5)}));
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente elenco contiene 2 schede."));
 
@@ -162,7 +164,7 @@ void TestQuoteFind::findByPartOfADate()
         const ListPrintRecorder printer;
         clickButton(&find, "btnStampa");
         QCOMPARE(printer.title, QStringLiteral("Riepilogo preventivi emessi"));
-        QCOMPARE(printer.lines, recordLines(&find));
+        QCOMPARE(printer.lines, *lines);
     }
 
     // A double click loads the quote as navigation does and leaves the page of lines alone.
@@ -192,7 +194,9 @@ void TestQuoteFind::findWithTwoCriteria()
     find.criterion(QStringLiteral("txtCliente"))->setText(QStringLiteral("mario"));
     find.criterion(QStringLiteral("txtCittaCliente"))->setText(QStringLiteral("ROM"));
     clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find), QStringList({line(april3), line(march5)}));
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({line(april3), line(march5)}));
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblConta"))->text(), QStringLiteral("2"));
     // Without the keyword of the quote window nothing is loaded.
     doubleClickRow(&find, 0);
@@ -214,7 +218,9 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
         TfrmSospesi pending(f.window.lblFile->text(), &f.window);
         QCOMPARE(pending.windowTitle(), QStringLiteral(" Riepilogo preventivi in sospeso"));
         pending.show();
-        QCOMPARE(recordLines(&pending), QStringList{line(pendingFirst)});
+        const std::optional<QStringList> lines = recordLines(&pending);
+        QVERIFY(lines);
+        QCOMPARE(*lines, QStringList{line(pendingFirst)});
     }
 
     // Ticking "In sospeso" on quote 2 and saving puts it in the list, after quote 1.
@@ -229,7 +235,9 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
     {
         TfrmSospesi pending(f.window.lblFile->text(), &f.window);
         pending.show();
-        QCOMPARE(recordLines(&pending), QStringList({line(pendingFirst), savedLine(2)}));
+        const std::optional<QStringList> lines = recordLines(&pending);
+        QVERIFY(lines);
+        QCOMPARE(*lines, QStringList({line(pendingFirst), savedLine(2)}));
         {
             const ListPrintRecorder printer;
             clickButton(&pending, "btnStampa");
@@ -299,11 +307,12 @@ void TestQuoteFind::importIntoLine17TouchesNothingElse()
         QCOMPARE(import->memoryLabel()->text(), QStringLiteral("pre_art_17"));
         import->criterion(QStringLiteral("txtPortata"))->setText(QStringLiteral("PRIMO"));
         clickButton(import, "btnCerca");
-        QCOMPARE(
-            recordLines(import),
-            QStringList{QStringLiteral("Risotto ai funghi porcini                 Portata: Primo "
-                                       "piatto              Nazione: Italiana                  "
-                                       "kcal:            Prezzo: € 12,5")});
+        const std::optional<QStringList> lines = recordLines(import);
+        QVERIFY(lines);
+        QCOMPARE(*lines, QStringList{QStringLiteral(
+                             "Risotto ai funghi porcini                 Portata: Primo "
+                             "piatto              Nazione: Italiana                  "
+                             "kcal:            Prezzo: € 12,5")});
         QCOMPARE(import->findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
                  QStringLiteral("Il presente riepilogo contiene 1 schede."));
         doubleClickRow(import, 0);

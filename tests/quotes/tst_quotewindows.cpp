@@ -72,24 +72,17 @@ void click(QWidget *w, const QString &name)
     child<QAbstractButton>(w, name)->click();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // The quote window opened on a year, shown and active, with the launcher standing by.
 struct QuotesFixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     MessageRecorder messages;
     TfrmPreventivi *window = nullptr;
     QWidget *launcher = nullptr;
 
     QuotesFixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
@@ -97,16 +90,15 @@ struct QuotesFixture
         window = brisvola::window<TfrmPreventivi>(QStringLiteral("TfrmPreventivi"));
         window->lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2024")));
     }
-    ~QuotesFixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
-    void show()
+    ~QuotesFixture() { brisvola::destroyWindows(); }
+    // Shows the window and makes it active; false when it does not come on screen.
+    [[nodiscard]] bool show()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
         QApplication::setActiveWindow(window);
+        return true;
     }
     QString path() const { return window->lblFile->text(); }
 };
@@ -198,11 +190,11 @@ void TestQuoteWindows::numbering()
     QFETCH(QString, number);
     QuotesFixture f;
     if (!ini.isEmpty())
-        writeFile(quotes::settingsPath(), ini);
+        QVERIFY(writeFile(quotes::settingsPath(), ini));
     RecordFile file(f.path(), quotes::quoteLayout());
     for (int i = 0; i < stored; ++i)
         file.append(Record(quotes::quoteLayout()));
-    f.show();
+    QVERIFY(f.show());
     QVERIFY(text(f.window, "txtNumFatt").isEmpty());
     click(f.window, QStringLiteral("cmdNuovo"));
     QCOMPARE(text(f.window, "txtNumFatt"), number);
@@ -211,7 +203,7 @@ void TestQuoteWindows::numbering()
     QVERIFY(f.messages.shown.isEmpty());
 
     // A start that is not a whole number: the archive message, as an error.
-    writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=1a\r\n");
+    QVERIFY(writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=1a\r\n"));
     click(f.window, QStringLiteral("cmdNuovo"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Error);
@@ -220,7 +212,7 @@ void TestQuoteWindows::numbering()
 void TestQuoteWindows::saveChecksInOrder()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     setText(f.window, "txtQuant01", "2");
     setText(f.window, "txtPrezzo01", "5");
     const QList<std::tuple<const char *, QString, const char *>> steps = {
@@ -256,7 +248,7 @@ void TestQuoteWindows::saveChecksInOrder()
 void TestQuoteWindows::savedQuoteComesBack()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     click(f.window, QStringLiteral("cmdNuovo"));
     setText(f.window, "txtCliente", "  Bianchi Anna ");
     setText(f.window, "txtProvCliente", "RM");
@@ -321,7 +313,7 @@ void TestQuoteWindows::savedQuoteComesBack()
 void TestQuoteWindows::typingEmptiesAmountsAndFieldsNormalise()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     setText(f.window, "txtQuant01", "1");
     setText(f.window, "txtPrezzo01", "4");
     setText(f.window, "txtQuant03", "2");
@@ -371,7 +363,7 @@ void TestQuoteWindows::typingEmptiesAmountsAndFieldsNormalise()
 void TestQuoteWindows::pages()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     auto visiblePage = [&] {
         int shown = 0;
         for (int p = 1; p <= 6; ++p)
@@ -413,7 +405,7 @@ void TestQuoteWindows::pages()
 void TestQuoteWindows::eventDetails()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     const auto applied = onNextModal([](QWidget *modal) {
         auto *d = qobject_cast<TfrmDatiVeicolo *>(modal);
         QVERIFY(d);
@@ -457,10 +449,11 @@ void TestQuoteWindows::eventDetails()
 void TestQuoteWindows::newKeepsIssuerAndClosingStoresIt()
 {
     QuotesFixture f;
-    writeFile(quotes::settingsPath(),
-              "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\nProvincia=FI\r\nIban=IT60X\r\n"
-              "Aliquota Iva=10\r\n[Numerazione Preventivi]\r\nInizio=5\r\n");
-    f.show();
+    QVERIFY(
+        writeFile(quotes::settingsPath(),
+                  "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\nProvincia=FI\r\nIban=IT60X\r\n"
+                  "Aliquota Iva=10\r\n[Numerazione Preventivi]\r\nInizio=5\r\n"));
+    QVERIFY(f.show());
     QCOMPARE(text(f.window, "txtDitta"), QStringLiteral("Trattoria da Gino"));
     QCOMPARE(text(f.window, "txtProvDitta"), QStringLiteral("FI"));
     QCOMPARE(text(f.window, "txtPercIva"), QStringLiteral("10"));
@@ -496,7 +489,7 @@ void TestQuoteWindows::closingWithUnwritableSettings()
 {
     QuotesFixture f;
     QVERIFY(QDir().mkpath(quotes::settingsPath())); // a folder where the file should be
-    f.show();
+    QVERIFY(f.show());
     f.window->close();
     QCOMPARE(f.messages.texts(), QStringList{texts::settingsNotWritten});
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Warning);
@@ -509,7 +502,7 @@ void TestQuoteWindows::inputRules()
     QuotesFixture f;
     QCOMPARE(text(f.window, "panInfo"),
              QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    f.show();
+    QVERIFY(f.show());
     auto *vat = child<QLineEdit>(f.window, "txtIvaCliente");
     vat->setFocus();
     QTest::keyClicks(vat, "12ab 34");
@@ -553,7 +546,7 @@ void TestQuoteWindows::numberingWindow()
 {
     TempProgramFolder folder;
     MessageRecorder messages;
-    writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=40\r\n");
+    QVERIFY(writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=40\r\n"));
     {
         TfrmNumerazione w;
         w.lblMemory->setText(QStringLiteral("preventivi"));

@@ -101,8 +101,10 @@ public slots:
 class PrintRecorder : public documents::ReportOutputService
 {
 public:
-    PrintRecorder() { documents::setReportOutput(this); }
-    ~PrintRecorder() override { documents::setReportOutput(nullptr); }
+    PrintRecorder() : m_previous(&documents::reportOutput()) { documents::setReportOutput(this); }
+    ~PrintRecorder() override { documents::setReportOutput(m_previous); }
+    PrintRecorder(const PrintRecorder &) = delete;
+    PrintRecorder &operator=(const PrintRecorder &) = delete;
     void preview(documents::Report &, QWidget *) override {}
     bool print(documents::Report &report, QWidget *, documents::PrintMode) override
     {
@@ -120,6 +122,9 @@ public:
     QImage photo;
     QStringList lines;
     double rowTop = 0;
+
+private:
+    documents::ReportOutputService *m_previous;
 };
 
 } // namespace
@@ -351,7 +356,7 @@ void TestRecipeDialogs::exportOpensInASpreadsheet()
 
 void TestRecipeDialogs::cardRows()
 {
-    setNow(QDateTime(QDate(2026, 3, 14), QTime(18, 5, 9)));
+    const FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(18, 5, 9)));
     const QHash<QString, QString> values = {
         {"Nome", "Lasagne"},         {"Portata", "Primo piatto"},
         {"Nazionalita", "Italiana"}, {"Difficolta", "Media"},
@@ -393,7 +398,6 @@ void TestRecipeDialogs::cardRows()
         QCOMPARE(documents::toUnits(report.object(QStringLiteral("txtCampo12"))->rect.top()),
                  withPhoto ? 767.0 : 506.8);
     }
-    setNow(QDateTime());
 }
 
 void TestRecipeDialogs::printDialogChoosesTemplate()

@@ -90,12 +90,12 @@ QString line(const Reservation &r)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 5, 7))};
     MessageRecorder messages;
     TfrmPrenotazioni *window = nullptr;
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 5, 7)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
@@ -104,11 +104,7 @@ struct Fixture
         window->txtAnno->setText(QStringLiteral("2024"));
         clickButton(window, "btnApri");
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Fixture() { brisvola::destroyWindows(); }
     void add(const Reservation &r)
     {
         RecordFile(window->lblFile->text(), reservationLayout()).append(reservationRecord(r));
@@ -153,9 +149,10 @@ void TestReservationFind::findKeepsFileOrder()
 
     // No criterion: every reservation, in the order of entry.
     clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find),
-             QStringList({line(march15), line(feb28), line(march5), line(april3)}));
-    QCOMPARE(recordLines(&find)[0],
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({line(march15), line(feb28), line(march5), line(april3)}));
+    QCOMPARE(lines->at(0),
              QStringLiteral("Data: 15/03/2024  Ora: 20:30  Cliente: Mario Rossi") +
                  QString(19, QLatin1Char(' ')) + QStringLiteral("  Tel. 333 111") +
                  QString(11, QLatin1Char(' ')) +
@@ -167,7 +164,7 @@ void TestReservationFind::findKeepsFileOrder()
     const ListPrintRecorder printer;
     clickButton(&find, "btnStampa");
     QCOMPARE(printer.title, QStringLiteral("Riepilogo prenotazioni tavoli"));
-    QCOMPARE(printer.lines, recordLines(&find));
+    QCOMPARE(printer.lines, *lines);
 }
 
 void TestReservationFind::criteriaCombine()
@@ -194,7 +191,9 @@ void TestReservationFind::criteriaCombine()
         for (const auto &[control, text] : c.criteria)
             find.criterion(QLatin1StringView(control))->setText(QString::fromUtf8(text));
         clickButton(&find, "btnCerca");
-        QCOMPARE(recordLines(&find), c.lines);
+        const std::optional<QStringList> lines = recordLines(&find);
+        QVERIFY(lines);
+        QCOMPARE(*lines, c.lines);
         QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(c.lines.size()));
     }
@@ -214,7 +213,9 @@ void TestReservationFind::doubleClickBringsBackTheLineClicked()
     find.memoryLabel()->setText(QStringLiteral("prenotazioni"));
     find.show();
     clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find)[0], recordLines(&find)[2]);
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(lines->at(0), lines->at(2));
     // The first of two identical lines brings back the first record, not the last.
     chooseThrough(f.window, "cmdTrova", 0);
     QCOMPARE(f.shown("txtNote"), QStringLiteral("prima"));
@@ -235,7 +236,9 @@ void TestReservationFind::quickFindAndEmptyList()
     TfrmTrovaPrenotazioni find(f.window->lblFile->text(), f.window);
     find.show();
     clickButton(&find, "btnCerca");
-    QVERIFY(recordLines(&find).isEmpty());
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QVERIFY(lines->isEmpty());
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente riepilogo contiene 0 schede."));
     clickButton(&find, "btnTrova");

@@ -84,35 +84,38 @@ template <class T = QWidget> T *child(QWidget *w, const QString &name)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     MessageRecorder messages;
     TfrmPrenotazioni *window = nullptr;
     QWidget *launcher = nullptr;
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         launcher = brisvola::window(QStringLiteral("TfrmAvvio"));
         window = brisvola::window<TfrmPrenotazioni>(QStringLiteral("TfrmPrenotazioni"));
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
-    void show()
+    ~Fixture() { brisvola::destroyWindows(); }
+    // Shows the window and makes it active; false when it does not come on screen.
+    [[nodiscard]] bool show()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
         QApplication::setActiveWindow(window);
+        return true;
     }
-    void open(const QString &year = QStringLiteral("2024"))
+    // Shows the window and opens the year's archive through its button; false when the window
+    // does not come on screen.
+    [[nodiscard]] bool open(const QString &year = QStringLiteral("2024"))
     {
-        show();
+        if (!show())
+            return false;
         window->txtAnno->setText(year);
         clickButton(window, "btnApri");
+        return true;
     }
     QString text(const char *name) const
     {
@@ -146,7 +149,9 @@ class TestReservationWindow : public QObject
 private slots:
     void startingPanelOpensTheYear();
     void everyControlIsThere();
+    void keyFiltersAndExitRules_data();
     void keyFiltersAndExitRules();
+    void listsHaveNoEntrySelectedOnEntering();
     void enterChainAndHighlight();
     void saveChecksAndDefaults();
     void duplicateThenSaveAppends();
@@ -163,7 +168,7 @@ private slots:
 void TestReservationWindow::startingPanelOpensTheYear()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     QCOMPARE(f.window->windowTitle(), QStringLiteral(" Brisvola - Registro prenotazioni tavoli"));
     QVERIFY(f.window->panAvvio->isVisible());
     QVERIFY(!f.window->panContainer->isVisible());
@@ -212,7 +217,7 @@ void TestReservationWindow::startingPanelOpensTheYear()
 void TestReservationWindow::everyControlIsThere()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     const QList<std::pair<const char *, int>> fields = {
         {"txtGiornoRit", 2},    {"txtMeseRit", 10},       {"txtOreRit", 2},
         {"txtMinutiRit", 2},    {"txtStato", 50},         {"txtCliente", 50},
@@ -248,78 +253,129 @@ void TestReservationWindow::everyControlIsThere()
     QVERIFY(child(f.window, "txtMeseRic"));
 }
 
+void TestReservationWindow::keyFiltersAndExitRules_data()
+{
+    // The control, the text it holds first, the keys typed into it, its text then; the control
+    // the focus goes to next and the text left behind ("" for no control: it is not left).
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leaveTo");
+    QTest::addColumn<QString>("left");
+    // Typing changes nothing in the lists; Backspace empties them, but not the state.
+    QTest::newRow("day takes no typing") << "txtGiornoRit"
+                                         << "15"
+                                         << "a7"
+                                         << "15"
+                                         << ""
+                                         << "";
+    QTest::newRow("Backspace empties the day") << "txtGiornoRit"
+                                               << "15"
+                                               << "a7\b"
+                                               << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("month takes no typing") << "txtMeseRit"
+                                           << ""
+                                           << "Marzolino"
+                                           << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("hour takes no typing") << "txtOreRit" << asItIs << "x"
+                                          << "00"
+                                          << ""
+                                          << "";
+    QTest::newRow("Backspace leaves the state") << "txtStato" << asItIs << "\bAnnullata"
+                                                << "Confermata"
+                                                << ""
+                                                << "";
+    // A value not in the list is emptied as the field is left.
+    QTest::newRow("month off the list") << "txtMeseRit"
+                                        << "marzo"
+                                        << "" << asItIs << "txtPersone"
+                                        << "";
+    // Persons take digits only, and become 0 when left empty.
+    QTest::newRow("persons digits only") << "txtPersone"
+                                         << ""
+                                         << "1a2"
+                                         << "12"
+                                         << ""
+                                         << "";
+    QTest::newRow("persons left empty") << "txtPersone"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "txtTotale"
+                                        << "0";
+    // The amount takes digits and the comma, and is normalised as it is left.
+    QTest::newRow("amount") << "txtTotale"
+                            << ""
+                            << "7x,5"
+                            << "7,5"
+                            << "txtEmail"
+                            << "7,50";
+    QTest::newRow("amount that is no number") << "txtTotale"
+                                              << "1,2,3"
+                                              << "" << asItIs << "txtEmail"
+                                              << "0,00";
+    // The meal is free text.
+    QTest::newRow("meal") << "txtMenu"
+                          << "Cena"
+                          << " di gala"
+                          << "Cena di gala"
+                          << ""
+                          << "";
+    // The address loses its blanks at every keystroke.
+    QTest::newRow("address") << "txtEmail"
+                             << ""
+                             << " a@b.it "
+                             << "a@b.it"
+                             << ""
+                             << "";
+}
+
 void TestReservationWindow::keyFiltersAndExitRules()
 {
+    QFETCH(QString, control);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, leaveTo);
+    QFETCH(QString, left);
     Fixture f;
-    f.open();
-    auto *day = child<QComboBox>(f.window, "txtGiornoRit");
-    auto *month = child<QComboBox>(f.window, "txtMeseRit");
-    auto *hour = child<QComboBox>(f.window, "txtOreRit");
-    auto *state = child<QComboBox>(f.window, "txtStato");
-    auto *persons = child<QLineEdit>(f.window, "txtPersone");
-    auto *amount = child<QLineEdit>(f.window, "txtTotale");
-    auto *email = child<QLineEdit>(f.window, "txtEmail");
+    QVERIFY(f.open());
+    if (start != asItIs)
+        f.set(qPrintable(control), start);
+    const std::optional<QString> shown = typeInto(f.window, control, keys);
+    QVERIFY2(shown, qPrintable(control));
+    if (typed != asItIs)
+        QCOMPARE(*shown, typed);
+    if (leaveTo.isEmpty())
+        return;
+    child(f.window, leaveTo)->setFocus();
+    const std::optional<QString> after = controlText(f.window, control);
+    QVERIFY(after);
+    QCOMPARE(*after, left);
+}
 
-    // Typing changes nothing in the lists; Backspace empties them, but not the state.
-    f.set("txtGiornoRit", QStringLiteral("15"));
-    day->setFocus();
-    QTest::keyClicks(day, QStringLiteral("a7"));
-    QCOMPARE(day->currentText(), QStringLiteral("15"));
-    QCOMPARE(day->currentIndex(), -1); // no entry pre-selected on entering
-    QTest::keyClick(day, Qt::Key_Backspace);
-    QVERIFY(day->currentText().isEmpty());
-    month->setFocus();
-    QTest::keyClicks(month, QStringLiteral("Marzolino"));
-    QVERIFY(month->currentText().isEmpty());
-    QTest::keyClicks(hour, QStringLiteral("x"));
-    QCOMPARE(hour->currentText(), QStringLiteral("00"));
-    QTest::keyClick(state, Qt::Key_Backspace);
-    QTest::keyClicks(state, QStringLiteral("Annullata"));
-    QCOMPARE(state->currentText(), QStringLiteral("Confermata"));
-
-    // A value not in the list is emptied as the field is left.
-    f.set("txtMeseRit", QStringLiteral("marzo"));
-    month->setFocus();
-    persons->setFocus();
-    QVERIFY(month->currentText().isEmpty());
-
-    // Persons take digits only, and become 0 when left empty.
-    persons->clear();
-    QTest::keyClicks(persons, QStringLiteral("1a2"));
-    QCOMPARE(persons->text(), QStringLiteral("12"));
-    persons->clear();
-    amount->setFocus();
-    QCOMPARE(persons->text(), QStringLiteral("0"));
-
-    // The amount takes digits and the comma, and is normalised as it is left.
-    amount->clear();
-    QTest::keyClicks(amount, QStringLiteral("7x,5"));
-    QCOMPARE(amount->text(), QStringLiteral("7,5"));
-    email->setFocus();
-    QCOMPARE(amount->text(), QStringLiteral("7,50"));
-    amount->setText(QStringLiteral("1,2,3"));
-    amount->setFocus();
-    email->setFocus();
-    QCOMPARE(amount->text(), QStringLiteral("0,00"));
-
-    // The meal is free text; its list has no entry selected on entering either.
-    auto *meal = child<QComboBox>(f.window, "txtMenu");
-    f.set("txtMenu", QStringLiteral("Cena"));
-    meal->setFocus();
-    QCOMPARE(meal->currentIndex(), -1);
-    QTest::keyClicks(meal, QStringLiteral(" di gala"));
-    QCOMPARE(meal->currentText(), QStringLiteral("Cena di gala"));
-
-    // The address loses its blanks at every keystroke.
-    email->clear();
-    QTest::keyClicks(email, QStringLiteral(" a@b.it "));
-    QCOMPARE(email->text(), QStringLiteral("a@b.it"));
+void TestReservationWindow::listsHaveNoEntrySelectedOnEntering()
+{
+    Fixture f;
+    QVERIFY(f.open());
+    for (const auto &[name, value] :
+         {std::pair{"txtGiornoRit", "15"}, std::pair{"txtMenu", "Cena"}}) {
+        f.set(name, QString::fromUtf8(value));
+        auto *list = child<QComboBox>(f.window, QString::fromLatin1(name));
+        list->setFocus();
+        QCOMPARE(list->currentIndex(), -1);
+    }
 }
 
 void TestReservationWindow::enterChainAndHighlight()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     const QStringList chain = {
         "txtGiornoRit",    "txtMeseRit",      "txtOreRit",     "txtMinutiRit", "txtStato",
         "txtCliente",      "txtRecapito",     "txtPersone",    "txtMenu",      "txtEmail",
@@ -340,7 +396,7 @@ void TestReservationWindow::enterChainAndHighlight()
 void TestReservationWindow::saveChecksAndDefaults()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     // 31 April: a plain message box, nothing written.
     f.fill();
     f.set("txtGiornoRit", QStringLiteral("31"));
@@ -391,7 +447,7 @@ void TestReservationWindow::saveChecksAndDefaults()
 void TestReservationWindow::duplicateThenSaveAppends()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     f.click("cmdDuplica");
     QCOMPARE(f.messages.last(),
              QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
@@ -421,7 +477,7 @@ void TestReservationWindow::duplicateThenSaveAppends()
 void TestReservationWindow::navigation()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     f.click("cmdPrimo");
     QCOMPARE(f.messages.last(), texts::emptyArchive);
     for (const char *name : {"Anna", "Bruno", "Carla"}) {
@@ -451,8 +507,8 @@ void TestReservationWindow::navigation()
 void TestReservationWindow::quickFillAtASetClock()
 {
     Fixture f;
-    f.open();
-    brisvola::setNow(QDateTime(QDate(2026, 3, 5), QTime(20, 7)));
+    QVERIFY(f.open());
+    f.clock.set(QDateTime(QDate(2026, 3, 5), QTime(20, 7)));
     f.click("impRitiro");
     QCOMPARE(f.text("txtGiornoRit"), QStringLiteral("05"));
     QCOMPARE(f.text("txtMeseRit"), QStringLiteral("Marzo"));
@@ -466,7 +522,7 @@ void TestReservationWindow::emailConfirmation()
 {
     Fixture f;
     UrlCatcher catcher;
-    f.open();
+    QVERIFY(f.open());
     f.click("cmdEmail");
     QCOMPARE(f.messages.last(), texts::noAddress);
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtEmail"));
@@ -509,7 +565,7 @@ void TestReservationWindow::emailConfirmation()
 void TestReservationWindow::closingReturnsToTheLauncherAndStartsAgain()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     f.click("cmdEsci");
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.launcher->isVisible());
@@ -527,7 +583,7 @@ void TestReservationWindow::closingReturnsToTheLauncherAndStartsAgain()
 void TestReservationWindow::hints()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     auto *info = child<QLabel>(f.window, "panInfo");
     // The offscreen screen is smaller than the panel: the window is made as large as the panel.
     f.window->setWindowState(Qt::WindowNoState);
@@ -555,7 +611,7 @@ void TestReservationWindow::hints()
 void TestReservationWindow::listsOpenWithTheMouse()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     f.window->setWindowState(Qt::WindowNoState);
     f.window->resize(1100, 760);
     QTest::qWait(20);
@@ -589,10 +645,10 @@ void TestReservationWindow::listsOpenWithTheMouse()
 void TestReservationWindow::helpAndLauncherTile()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     for (const char *button : {"imgGuida", "cmdGuida"}) {
         if (QLatin1StringView(button) == QLatin1String("cmdGuida"))
-            f.open();
+            QVERIFY(f.open());
         const auto expected = onNextModal([](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmGuida"));
             QCOMPARE(child<QLabel>(d, "lblTitolo")->text(),
@@ -650,7 +706,7 @@ void TestReservationWindow::unreadableRecordIsShownAndKept()
         QFile file(f.path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    f.open();
+    QVERIFY(f.open());
     f.click("cmdUltimo");
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Mario Rossi"));

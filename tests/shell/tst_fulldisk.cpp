@@ -89,33 +89,32 @@ QString position(QWidget *w)
 struct Program
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     MessageRecorder messages;
 
     Program()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
     }
-    ~Program()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Program() { brisvola::destroyWindows(); }
 };
 
 // Shows a window the way its app opens it: the quotes and the reservations on the year 2024.
-void show(QWidget *w)
+// False when the window does not come on screen.
+[[nodiscard]] bool show(QWidget *w)
 {
     if (auto *quotes = qobject_cast<TfrmPreventivi *>(w))
         quotes->lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2024")));
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
     QApplication::setActiveWindow(w);
     if (w->objectName() == QLatin1String("TfrmPrenotazioni")) {
         set(w, "txtAnno", QStringLiteral("2024"));
         clickButton(w, "btnApri");
     }
+    return true;
 }
 
 // An archive app: its window, its archive and what a card needs to pass the save checks.
@@ -300,7 +299,7 @@ QList<Writer> writers()
                  QStringLiteral("Numerazione.ini"),
                  [](QWidget *w, int round) {
                      if (round > 0)
-                         show(w); // closed by the first write
+                         QVERIFY(show(w)); // closed by the first write
                      set(w, "txtDitta",
                          round == 0 ? QStringLiteral("Trattoria")
                                     : QStringLiteral("Trattoria da Gino e figli"));
@@ -332,7 +331,7 @@ QList<Writer> writers()
                                         Crypt::Scramble(QStringLiteral("BENVENUTI")));
                          QVERIFY(store.save());
                      } else {
-                         show(w); // closed by the first change
+                         QVERIFY(show(w)); // closed by the first change
                      }
                      const QString old =
                          round == 0 ? QStringLiteral("benvenuti") : QStringLiteral("tavola");
@@ -375,7 +374,7 @@ void TestFullDisk::saveAppendsNothing()
     const App &a = apps()[app];
     Program p;
     QWidget *w = brisvola::window(QLatin1String(a.window));
-    show(w);
+    QVERIFY(show(w));
     fill(w, a, QStringLiteral("Prima scheda"));
     clickButton(w, "cmdSalva");
     QCOMPARE(p.messages.texts(), QStringList{a.inserted});
@@ -420,7 +419,7 @@ void TestFullDisk::replacingAFileKeepsTheOld()
     const Writer wr = writers()[writer];
     Program p;
     QWidget *w = brisvola::window(QLatin1String(wr.window));
-    show(w);
+    QVERIFY(show(w));
     wr.prepare(w, 0);
     p.messages.clear();
     wr.write(p, w, false);

@@ -148,8 +148,9 @@ Texts settled(QWidget *window)
     return screenTexts(window);
 }
 
-// The screen as it was, but for the controls named in changed, which must hold those texts.
-void sameScreen(const Texts &before, QWidget *window, const Texts &changed = {})
+// The screen as it was, but for the controls named in changed, which must hold those texts: the
+// controls that differ, empty when none does.
+[[nodiscard]] QString screenChanges(const Texts &before, QWidget *window, const Texts &changed = {})
 {
     Texts expected = before;
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
@@ -160,7 +161,7 @@ void sameScreen(const Texts &before, QWidget *window, const Texts &changed = {})
         if (now.value(it.key()) != it.value())
             differences << QStringLiteral("%1: \"%2\" expected, \"%3\" shown")
                                .arg(it.key(), it.value(), now.value(it.key()));
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+    return differences.join(QStringLiteral("; "));
 }
 
 // --- the program folder ------------------------------------------------------------------
@@ -185,13 +186,6 @@ Files folderFiles(const QString &root)
         }
     }
     return out;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The program folder made read-only: the folder itself (nothing can be created, replaced or
@@ -347,23 +341,20 @@ public slots:
 struct Program
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     Opened opened;
 
     Program()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         brisvola::window(QStringLiteral("TfrmAvvio"))->show();
     }
-    ~Program()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Program() { brisvola::destroyWindows(); }
     Files files() const { return folderFiles(folder.path()); }
-    // The folder's files as they were, but for those named (which the command may write).
-    void sameFiles(const Files &before, const QStringList &written = {}) const
+    // The folder's files as they were, but for those named (which the command may write): the
+    // files gone, changed or made, empty when there are none.
+    [[nodiscard]] QString fileChanges(const Files &before, const QStringList &written = {}) const
     {
         Files now = files();
         Files expected = before;
@@ -380,7 +371,7 @@ struct Program
         for (auto it = now.cbegin(); it != now.cend(); ++it)
             if (!expected.contains(it.key()))
                 differences << it.key() + QStringLiteral(" made");
-        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral(", "))));
+        return differences.join(QStringLiteral(", "));
     }
 
     // An app window shown over the launcher and active; the yearly apps on the year 2024.
@@ -495,8 +486,10 @@ void archiveSave(Program &p, const char *app, const std::function<void()> &fileO
         const MessageBoxes messages({failure});
         clickButton(w, "cmdSalva");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void recipeSave(Program &p)
@@ -526,10 +519,12 @@ void recipeSaveKeepsPhoto(Program &p)
         const MessageBoxes messages({plain(texts::archiveAccess)});
         clickButton(w, "cmdSalva");
     }
-    sameScreen(screen, w);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
     QVERIFY(!w->photoIsPlaceholder());
     QCOMPARE(w->photo().pixel(0, 0), picture(Qt::red).pixel(0, 0));
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // The archive can be written but no photo file can be made in the folder: the record is saved,
@@ -557,11 +552,13 @@ void recipePhotoFile(Program &p)
              information(texts::updated)});
         clickButton(w, "cmdSalva");
     }
-    sameScreen(screen, w);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
     QCOMPARE(w->photo().pixel(0, 0), picture(Qt::red).pixel(0, 0));
     QCOMPARE(RecordFile(recipes::archivePath(), recipes::recipeLayout()).read(1).text("Note"),
              QStringLiteral("Servire caldo"));
-    p.sameFiles(files, {QStringLiteral("Ricettario.pro")});
+    const QString fileFaults = p.fileChanges(files, {QStringLiteral("Ricettario.pro")});
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // "Salva foto" into the read-only folder: nothing is written, a message says so and the photo
@@ -583,15 +580,18 @@ void recipePhotoSaveAs(Program &p)
         const auto chooser = chooseFile(p.folder.file(QStringLiteral("Foto.jpg")));
         clickButton(w, "btnSalvaFoto");
     }
-    sameScreen(screen, w);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
     QVERIFY(!w->photoIsPlaceholder());
     QCOMPARE(w->photo().pixelColor(0, 0), QColor(Qt::red));
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void recipeRtf(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Scheda_Ricetta.rtf")), "{\\rtf1 scheda precedente}");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Scheda_Ricetta.rtf")),
+                      "{\\rtf1 scheda precedente}"));
     QWidget *w = p.open("TfrmRicette");
     type(w, "txtNome", "Crema catalana");
     type(w, "txtIngredienti", "latte, uova, zucchero");
@@ -607,8 +607,10 @@ void recipeRtf(Program &p)
         });
         clickButton(w, "cmdWord");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // A file attached in a read-only folder: the copy fails with a message; the slot goes back to
@@ -618,9 +620,9 @@ void attachments(Program &p)
 {
     const QString attached = TfrmAllegaCartella::folder();
     QVERIFY(QDir().mkpath(attached));
-    writeFile(QDir(attached).filePath(QStringLiteral("menu.pdf")), "allegato precedente");
+    QVERIFY(writeFile(QDir(attached).filePath(QStringLiteral("menu.pdf")), "allegato precedente"));
     QTemporaryDir elsewhere;
-    writeFile(elsewhere.filePath(QStringLiteral("menu.pdf")), "allegato nuovo");
+    QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("menu.pdf")), "allegato nuovo"));
     QWidget *w = p.open("TfrmRicette");
     type(w, "txtNome", "Crema catalana");
     const Texts screen = settled(w);
@@ -647,14 +649,16 @@ void attachments(Program &p)
         });
         clickButton(w, "cmdFile");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // The shared export dialog of each archive window: the failure message, the earlier file whole.
 void exportFile(Program &p, const char *app, const QString &dialogClass, const QString &fileName)
 {
-    writeFile(p.folder.file(fileName), "<html>esportazione precedente</html>");
+    QVERIFY(writeFile(p.folder.file(fileName), "<html>esportazione precedente</html>"));
     QWidget *w = p.open(app);
     const Texts screen = settled(w);
     const Files files = p.files();
@@ -669,8 +673,10 @@ void exportFile(Program &p, const char *app, const QString &dialogClass, const Q
         });
         clickButton(w, "cmdEsporta");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void menuSave(Program &p)
@@ -696,10 +702,13 @@ void menuDuplicate(Program &p)
         const MessageBoxes messages({warning(texts::archiveAccess)});
         clickButton(w, "cmdDuplica");
     }
-    sameScreen(screen, w,
-               {{QStringLiteral("lblPosizione"), QString()},
-                {QStringLiteral("chkSegnalato"), QStringLiteral("No")}});
-    p.sameFiles(files);
+    const QString screenFaults =
+        screenChanges(screen, w,
+                      {{QStringLiteral("lblPosizione"), QString()},
+                       {QStringLiteral("chkSegnalato"), QStringLiteral("No")}});
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void quoteSave(Program &p)
@@ -716,7 +725,8 @@ void quoteSave(Program &p)
 
 void quotePdf(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Preventivo.pdf")), "%PDF-1.4 preventivo precedente");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Preventivo.pdf")),
+                      "%PDF-1.4 preventivo precedente"));
     QWidget *w = p.open("TfrmPreventivi");
     type(w, "txtCliente", "Bianchi Anna");
     type(w, "txtDesc01", "Risotto ai funghi");
@@ -733,14 +743,16 @@ void quotePdf(Program &p)
         });
         clickButton(w, "cmdPDF");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void quoteNumbering(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
-              "[Numerazione Preventivi]\r\nInizio=40\r\n");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
+                      "[Numerazione Preventivi]\r\nInizio=40\r\n"));
     QWidget *w = p.open("TfrmPreventivi");
     const Texts screen = settled(w);
     const Files files = p.files();
@@ -758,8 +770,10 @@ void quoteNumbering(Program &p)
         });
         clickButton(w, "cmdNumerazione");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void quoteLogo(Program &p)
@@ -782,15 +796,17 @@ void quoteLogo(Program &p)
         });
         clickButton(w, "btnLogo");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // Closing stores the issuer data: the failure is told and, as documented, the window closes.
 void quoteClose(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
-              "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\n");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
+                      "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\n"));
     QWidget *w = p.open("TfrmPreventivi");
     QCOMPARE(child<QLineEdit>(w, "txtDitta")->text(), QStringLiteral("Trattoria da Gino"));
     type(w, "txtDitta", "Trattoria Gino e figli");
@@ -802,7 +818,8 @@ void quoteClose(Program &p)
     }
     QVERIFY(!w->isVisible());
     QVERIFY(brisvola::window(QStringLiteral("TfrmAvvio"))->isVisible());
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void reservationSave(Program &p)
@@ -827,8 +844,10 @@ void reservationDuplicate(Program &p)
         const MessageBoxes messages({warning(texts::archiveAccess)});
         clickButton(w, "cmdDuplica");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void customerSave(Program &p)
@@ -855,13 +874,15 @@ void customerDuplicate(Program &p)
         const MessageBoxes messages({error(texts::archiveAccess)});
         clickButton(w, "cmdDuplica");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void customerPdf(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Clienti.pdf")), "%PDF-1.4 scheda precedente");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Clienti.pdf")), "%PDF-1.4 scheda precedente"));
     QWidget *w = p.open("TfrmFornitori");
     type(w, "txtDitta", "Bianchi Anna");
     type(w, "txtNote", "Tavolo vicino alla finestra");
@@ -872,15 +893,17 @@ void customerPdf(Program &p)
         const MessageBoxes messages({warning(texts::customerPdfFailure, QMessageBox::Ok)});
         clickButton(w, "cmdPDF");
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void passwordChange(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("unins000.dll")),
-              "[Accesso]\r\nValore=" +
-                  Crypt::Scramble(QStringLiteral("BENVENUTITUTTI")).toLatin1() + "\r\n");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("unins000.dll")),
+                      "[Accesso]\r\nValore=" +
+                          Crypt::Scramble(QStringLiteral("BENVENUTITUTTI")).toLatin1() + "\r\n"));
     QWidget *w = p.open("TfrmCambiaPassword");
     type(w, "txtPasswordOld", "benvenutitutti");
     type(w, "txtPasswordNew", "trattoria");
@@ -893,8 +916,10 @@ void passwordChange(Program &p)
         clickButton(w, "cmdOK");
     }
     QVERIFY(w->isVisible());
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void copyNow(Program &p)
@@ -910,7 +935,8 @@ void copyNow(Program &p)
         clickButton(&copies, "btnCopiaOra");
     }
     QVERIFY(copies.isVisible());
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // The summaries only read; the archive they open for that cannot be opened: the archive message.
@@ -928,7 +954,8 @@ void todaysSummary(Program &p)
     }
     QWidget *summary = brisvola::existingWindow(QStringLiteral("TfrmRiepAnnuale"));
     QVERIFY(summary && summary->isVisible());
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 struct Case

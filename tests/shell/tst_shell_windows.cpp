@@ -77,11 +77,14 @@ template <class T> T *child(QWidget *w, const char *name)
     return c;
 }
 
-void activate(QWidget *w)
+// Makes a shown window active; false when it does not come on screen.
+[[nodiscard]] bool activate(QWidget *w)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
     QApplication::setActiveWindow(w);
     QCoreApplication::processEvents();
+    return true;
 }
 
 void typeInto(QLineEdit *edit, const QString &text)
@@ -128,11 +131,12 @@ class TestShellWindows : public QObject
     QWidget *launcher() { return window(QStringLiteral("TfrmAvvio")); }
     QWidget *change() { return window(QStringLiteral("TfrmCambiaPassword")); }
 
-    void writeStore(const QString &plain)
+    // False when the store cannot be saved.
+    [[nodiscard]] bool writeStore(const QString &plain)
     {
         IniFile store(programFile(password::storeFileName));
         store.setValue(QStringLiteral("Accesso"), QStringLiteral("Valore"), Crypt::Scramble(plain));
-        QVERIFY(store.save());
+        return store.save();
     }
 
 private slots:
@@ -157,7 +161,7 @@ private slots:
         m_folder = new TempProgramFolder;
         m_messages = new MessageRecorder;
         m_urls.urls.clear();
-        writeStore(QStringLiteral("BENVENUTITUTTI"));
+        QVERIFY(writeStore(QStringLiteral("BENVENUTITUTTI")));
     }
 
     void cleanup()
@@ -189,7 +193,7 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         auto *ok = child<QPushButton>(w, "cmdOK");
         QCOMPARE(QApplication::focusWidget(), txt);
@@ -209,7 +213,7 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         typeInto(txt, QStringLiteral("benvenuti"));
         pressEnter(txt);
@@ -234,7 +238,7 @@ private slots:
         QVERIFY(store.save());
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         typeInto(txt, QStringLiteral("benvenutitutti"));
         pressEnter(txt);
@@ -246,7 +250,7 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         QTest::mouseClick(child<QPushButton>(w, "btnCambiaPassword"), Qt::LeftButton);
         QWidget *c = change();
         QVERIFY(c->isVisible());
@@ -254,7 +258,7 @@ private slots:
         QCOMPARE(c->windowTitle(), QStringLiteral(" Cambia password"));
         QCOMPARE(c->size(), QSize(411, 418));
         QVERIFY(!hasCloseBox(c));
-        activate(c);
+        QVERIFY(activate(c));
 
         auto *oldPw = child<QLineEdit>(c, "txtPasswordOld");
         auto *newPw = child<QLineEdit>(c, "txtPasswordNew");
@@ -320,7 +324,7 @@ private slots:
         // Back at the password window, empty and focused; only the new password opens.
         QVERIFY(!c->isVisible());
         QVERIFY(w->isVisible());
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         QVERIFY(txt->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), txt);
@@ -336,11 +340,11 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         typeInto(child<QLineEdit>(w, "txtPassword"), QStringLiteral("abc"));
         QTest::mouseClick(child<QPushButton>(w, "btnCambiaPassword"), Qt::LeftButton);
         QWidget *c = change();
-        activate(c);
+        QVERIFY(activate(c));
         typeInto(child<QLineEdit>(c, "txtPasswordOld"), QStringLiteral("qualcosa"));
         QTest::mouseClick(child<QPushButton>(c, "cmdEsci"), Qt::LeftButton);
         QVERIFY(!c->isVisible());
@@ -363,7 +367,7 @@ private slots:
             return app;
         });
         l->show();
-        activate(l);
+        QVERIFY(activate(l));
         QCOMPARE(l->windowTitle(), QStringLiteral("Brisvola"));
         QVERIFY(l->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(child<QWidget>(l, "panContainer")->size(), QSize(995, 692));
@@ -403,7 +407,7 @@ private slots:
     {
         QWidget *l = launcher();
         l->show();
-        activate(l);
+        QVERIFY(activate(l));
         for (const char *name : {"imgInfo", "imgGuida", "imgCopyright", "imgSito", "imgEsci"})
             QCOMPARE(child<Picture>(l, name)->cursor().shape(), Qt::PointingHandCursor);
 
@@ -520,7 +524,7 @@ private slots:
         RefusingShell shell;
         QWidget *l = launcher();
         l->show();
-        activate(l);
+        QVERIFY(activate(l));
         // The site from the launcher's footer; then the link of the help, information and
         // credits windows: the manual, the mail to the maker, the site again.
         QTest::mouseClick(child<Picture>(l, "imgSito"), Qt::LeftButton);
@@ -576,7 +580,7 @@ private slots:
         startUp();
         QWidget *w = existingWindow(QStringLiteral("TfrmPassword"));
         QVERIFY(w && w->isVisible());
-        activate(w);
+        QVERIFY(activate(w));
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "txtPassword"));
         QVERIFY(!existingWindow(QStringLiteral("TfrmAvvio")) ||
                 !existingWindow(QStringLiteral("TfrmAvvio"))->isVisible());

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ MessageRecorder::MessageRecorder()
 
 MessageRecorder::~MessageRecorder()
 {
-    setMessageService(nullptr);
+    setMessageService(m_previous);
 }
 
 MessageAnswer MessageRecorder::show(QWidget *, MessageKind kind, const QString &text,
@@ -48,7 +49,7 @@ QStringList MessageRecorder::texts() const
     return out;
 }
 
-ListPrintRecorder::ListPrintRecorder()
+ListPrintRecorder::ListPrintRecorder() : m_previous(listprint::printer())
 {
     listprint::setPrinter([this](QWidget *, const QString &t, const QStringList &l) {
         title = t;
@@ -59,10 +60,10 @@ ListPrintRecorder::ListPrintRecorder()
 
 ListPrintRecorder::~ListPrintRecorder()
 {
-    listprint::setPrinter({});
+    listprint::setPrinter(m_previous);
 }
 
-RefusingShell::RefusingShell()
+RefusingShell::RefusingShell() : m_previous(urlOpener())
 {
     setUrlOpener([this](const QUrl &url) {
         asked << url;
@@ -72,7 +73,7 @@ RefusingShell::RefusingShell()
 
 RefusingShell::~RefusingShell()
 {
-    setUrlOpener({});
+    setUrlOpener(m_previous);
 }
 
 ModalExpectation::ModalExpectation(std::function<void(QWidget *)> action,
@@ -139,15 +140,37 @@ RecordList *recordList(QWidget *dialog)
     return dialog->findChild<RecordList *>(QStringLiteral("lstRecords"));
 }
 
-QStringList recordLines(QWidget *dialog)
+std::optional<QStringList> recordLines(QWidget *dialog)
 {
     // Any list named so: the shared result list, or a dialog's own list widget.
-    QStringList out;
     const QListView *list = dialog->findChild<QListView *>(QStringLiteral("lstRecords"));
     const QAbstractItemModel *model = list ? list->model() : nullptr;
-    for (int i = 0; model && i < model->rowCount(); ++i)
+    if (!model)
+        return std::nullopt;
+    QStringList out;
+    for (int i = 0; i < model->rowCount(); ++i)
         out << model->index(i, 0).data().toString();
     return out;
+}
+
+std::optional<QString> controlText(QWidget *window, const QString &name)
+{
+    QWidget *control = window->findChild<QWidget *>(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->currentText();
+    return std::nullopt;
+}
+
+std::optional<QString> typeInto(QWidget *window, const QString &name, const QString &keys)
+{
+    QWidget *control = window->findChild<QWidget *>(name);
+    if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control))
+        return std::nullopt;
+    control->setFocus();
+    QTest::keyClicks(control, keys);
+    return controlText(window, name);
 }
 
 void doubleClickRow(QListView *list, int row)
