@@ -29,16 +29,6 @@ namespace {
 const RecordLayout layout(FieldEncoding::LengthPrefixed,
                           {{"Nome", 30}, {"Citta", 20}, {"Flag", 2}});
 
-// Catches the shell "open" of a file.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 struct Fixture
 {
     TempProgramFolder folder;
@@ -389,8 +379,7 @@ void TestFindDialogs::exportGridAndFile()
     f.add(QStringLiteral("Pâté & <crostini>"), QStringLiteral("Roma"), true);
     f.add(QStringLiteral("Zuppa"), QStringLiteral("Bari"), false);
     MessageRecorder messages;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     ExportDialog d(exportConfig(f));
     d.show();
     auto *grid = d.findChild<QTableView *>(QStringLiteral("grdRecords"));
@@ -418,7 +407,7 @@ void TestFindDialogs::exportGridAndFile()
     QCOMPARE(info->text(), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
 
     clickButton(&d, "cmdEsporta");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    catcher.stop();
     QCOMPARE(messages.texts(), QStringList({texts::exportQuestion, texts::exportDone}));
     QCOMPARE(messages.shown[0].buttons, brisvola::MessageButtons::YesNo);
     QFile file(f.folder.file(QStringLiteral("Prove.xls")));

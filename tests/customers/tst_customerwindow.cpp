@@ -64,15 +64,6 @@ using brisvola::MessageKind;
 
 namespace {
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -392,11 +383,10 @@ void TestCustomerWindow::attachments()
 void TestCustomerWindow::mailAndChecks()
 {
     Fixture f;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("mailto")});
     f.edit("txtEmail")->setText(QStringLiteral("mario.rossi@example.it"));
     f.click("btnEmail"); // a card not filed: the mail program opens all the same
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    catcher.stop();
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].toString(), QStringLiteral("mailto:mario.rossi@example.it"));
     QVERIFY(f.messages.shown.isEmpty());
@@ -513,8 +503,7 @@ void TestCustomerWindow::cardRows()
 void TestCustomerWindow::cardPdf()
 {
     Fixture f;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Mario"));
     f.edit("txtComuneRes")->setText(QStringLiteral("Città di Castello"));
     f.edit("txtIban")->setText(QStringLiteral("IT60X0542811101000000123456"));
@@ -529,7 +518,7 @@ void TestCustomerWindow::cardPdf()
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Maria"));
     f.messages.clear();
     f.click("cmdPDF");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    catcher.stop();
     QCOMPARE(f.messages.texts(), QStringList{texts::pdfDone});
     const QString path = f.folder.file(QStringLiteral("Clienti.pdf"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});

@@ -127,15 +127,6 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 struct WindowFixture
 {
     TempProgramFolder folder;
@@ -418,8 +409,7 @@ void TestQuoteDocuments::logoOrDefaultPicture()
 void TestQuoteDocuments::pdfFile()
 {
     WindowFixture f;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     const QString path = f.folder.file(QStringLiteral("Preventivo.pdf"));
 
     TfrmCrea_PDF_Prev pdf(quotes::screenTexts(*f.window.archive()), &f.window);
@@ -428,7 +418,7 @@ void TestQuoteDocuments::pdfFile()
     pdf.show();
     f.messages.answerNext(MessageAnswer::Yes);
     pdf.btnStampa->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    catcher.stop();
     QCOMPARE(f.messages.texts(), QStringList{texts::pdfDone});
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Question);
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});

@@ -119,6 +119,8 @@ private slots:
     void eventDetails();
     void newKeepsIssuerAndClosingStoresIt();
     void closingWithUnwritableSettings();
+    void typedKeys_data();
+    void typedKeys();
     void inputRules();
     void numberingWindow();
     void logoWindow();
@@ -497,6 +499,31 @@ void TestQuoteWindows::closingWithUnwritableSettings()
     QVERIFY(f.launcher->isVisible());
 }
 
+void TestQuoteWindows::typedKeys_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("VAT number: digits only") << "txtIvaCliente"
+                                             << "12ab 34"
+                                             << "1234";
+    QTest::newRow("tax code: capitals") << "txtCodFiscCliente"
+                                        << "rssmra"
+                                        << "RSSMRA";
+}
+
+void TestQuoteWindows::typedKeys()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QuotesFixture f;
+    QVERIFY(f.show());
+    const std::optional<QString> shown = typeInto(f.window, control, keys);
+    QVERIFY2(shown, qPrintable(control));
+    QCOMPARE(*shown, typed);
+}
+
 void TestQuoteWindows::inputRules()
 {
     QuotesFixture f;
@@ -504,13 +531,6 @@ void TestQuoteWindows::inputRules()
              QStringLiteral("Pronto per archiviare una nuova scheda..."));
     QVERIFY(f.show());
     auto *vat = child<QLineEdit>(f.window, "txtIvaCliente");
-    vat->setFocus();
-    QTest::keyClicks(vat, "12ab 34");
-    QCOMPARE(vat->text(), QStringLiteral("1234"));
-    auto *code = child<QLineEdit>(f.window, "txtCodFiscCliente");
-    code->setFocus();
-    QTest::keyClicks(code, "rssmra");
-    QCOMPARE(code->text(), QStringLiteral("RSSMRA"));
     auto *province = child<QComboBox>(f.window, "txtProvCliente");
     QCOMPARE(province->count(), 112);
     QCOMPARE(province->itemText(0), QStringLiteral("AG"));

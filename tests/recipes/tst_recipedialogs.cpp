@@ -87,16 +87,6 @@ QString field(QWidget *w, const QString &name)
     return ArchiveWindow::fieldText(w->findChild<QWidget *>(name));
 }
 
-// Catches the shell "open" of a file.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 // Stands in for the printer: keeps the report as it was sent.
 class PrintRecorder : public documents::ReportOutputService
 {
@@ -448,8 +438,7 @@ void TestRecipeDialogs::rtfFromScreen()
     w->findChild<QPlainTextEdit *>(QStringLiteral("txtIngredienti"))
         ->setPlainText(QStringLiteral("latte\nuova"));
     MessageRecorder messages;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     const QString path = folder.file(QStringLiteral("Scheda_Ricetta.rtf"));
     {
         TfrmCreaRTF d(recipes::screenValues(w), w);
@@ -508,7 +497,7 @@ void TestRecipeDialogs::rtfFromScreen()
         d.show();
         clickButton(&d, "btnStampa");
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    catcher.stop();
     QCOMPARE(messages.texts(), QStringList({texts::rtfQuestion, texts::rtfFailure}));
     QCOMPARE(messages.shown[1].kind, MessageKind::Plain);
     QCOMPARE(catcher.opened.size(), 1);

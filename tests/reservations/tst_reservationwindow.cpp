@@ -58,18 +58,6 @@ const QString body = QStringLiteral(
     "cordiali saluti.");
 } // namespace texts
 
-// Catches what the shell open hands to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 namespace {
 
 template <class T = QWidget> T *child(QWidget *w, const QString &name)
@@ -521,7 +509,7 @@ void TestReservationWindow::quickFillAtASetClock()
 void TestReservationWindow::emailConfirmation()
 {
     Fixture f;
-    UrlCatcher catcher;
+    UrlCatcher catcher({QStringLiteral("mailto")});
     QVERIFY(f.open());
     f.click("cmdEmail");
     QCOMPARE(f.messages.last(), texts::noAddress);
@@ -530,7 +518,7 @@ void TestReservationWindow::emailConfirmation()
     f.click("cmdEmail");
     QCOMPARE(f.messages.last(), texts::noCustomer);
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtCliente"));
-    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(catcher.opened.isEmpty());
 
     // Unsaved fields; a name holding "&", "#" and "?" reaches the mail program whole.
     f.set("txtCliente", QStringLiteral("Bar & Grill #1? Rossi"));
@@ -540,8 +528,8 @@ void TestReservationWindow::emailConfirmation()
     f.set("txtOreRit", QStringLiteral("20"));
     f.set("txtMinutiRit", QStringLiteral("07"));
     f.click("cmdEmail");
-    QCOMPARE(catcher.urls.size(), 1);
-    const QUrl &url = catcher.urls[0];
+    QCOMPARE(catcher.opened.size(), 1);
+    const QUrl &url = catcher.opened[0];
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
     QCOMPARE(url.path(), QStringLiteral("mario@esempio.it"));
     const QUrlQuery query(url);

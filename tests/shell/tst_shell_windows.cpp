@@ -57,16 +57,6 @@ const QString siteNotOpened = QStringLiteral(
 
 using namespace brisvola;
 
-// Catches what the program hands to the shell "open".
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 namespace {
 
 template <class T> T *child(QWidget *w, const char *name)
@@ -105,16 +95,19 @@ bool hasCloseBox(const QWidget *w)
 }
 
 // Runs check on the modal dialog that the next action opens, then closes it with its button.
-void onNextDialog(std::function<void(QWidget *)> check, bool *seen)
+// Keep the expectation while the action runs: the test fails where it expected the dialog when
+// none comes.
+ModalExpectation onNextDialog(std::function<void(QWidget *)> check, bool *seen,
+                              std::source_location where = std::source_location::current())
 {
-    QTimer::singleShot(0, [check, seen] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        *seen = true;
-        check(dialog);
-        if (auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnChiudi")))
-            QTest::mouseClick(close, Qt::LeftButton);
-    });
+    return onNextModal(
+        [check, seen](QWidget *dialog) {
+            *seen = true;
+            check(dialog);
+            if (auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnChiudi")))
+                QTest::mouseClick(close, Qt::LeftButton);
+        },
+        where);
 }
 
 } // namespace
@@ -125,7 +118,7 @@ class TestShellWindows : public QObject
 
     TempProgramFolder *m_folder = nullptr;
     MessageRecorder *m_messages = nullptr;
-    UrlCatcher m_urls;
+    std::optional<UrlCatcher> m_urls;
 
     TfrmPassword *password() { return window<TfrmPassword>(QStringLiteral("TfrmPassword")); }
     QWidget *launcher() { return window(QStringLiteral("TfrmAvvio")); }
@@ -146,21 +139,16 @@ private slots:
         registerWindow(QStringLiteral("TfrmPassword"), [] { return new TfrmPassword; });
         registerWindow(QStringLiteral("TfrmAvvio"), [] { return new TfrmAvvio; });
         registerWindow(QStringLiteral("TfrmCambiaPassword"), [] { return new TfrmCambiaPassword; });
-        for (const char *scheme : {"https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
+        m_urls.emplace(QStringList{"https", "mailto", "file"});
     }
 
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
+    void cleanupTestCase() { m_urls.reset(); }
 
     void init()
     {
         m_folder = new TempProgramFolder;
         m_messages = new MessageRecorder;
-        m_urls.urls.clear();
+        m_urls->opened.clear();
         QVERIFY(writeStore(QStringLiteral("BENVENUTITUTTI")));
     }
 
@@ -412,41 +400,45 @@ private slots:
             QCOMPARE(child<Picture>(l, name)->cursor().shape(), Qt::PointingHandCursor);
 
         QTest::mouseClick(child<Picture>(l, "imgSito"), Qt::LeftButton);
-        QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(TfrmAvvio::webSite())});
+        QCOMPARE(m_urls->opened, QList<QUrl>{QUrl(TfrmAvvio::webSite())});
 
         bool seen = false;
-        onNextDialog(
-            [](QWidget *d) {
-                QCOMPARE(d->objectName(), QStringLiteral("TfrmGuida"));
-                QCOMPARE(d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
-                         QStringLiteral("Uno sguardo a Brisvola"));
-                QVERIFY(d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))
-                            ->toPlainText()
-                            .startsWith(QStringLiteral("Brisvola è un software rivolto")));
-            },
-            &seen);
-        QTest::mouseClick(child<Picture>(l, "imgGuida"), Qt::LeftButton);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [](QWidget *d) {
+                    QCOMPARE(d->objectName(), QStringLiteral("TfrmGuida"));
+                    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
+                             QStringLiteral("Uno sguardo a Brisvola"));
+                    QVERIFY(d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))
+                                ->toPlainText()
+                                .startsWith(QStringLiteral("Brisvola è un software rivolto")));
+                },
+                &seen);
+            QTest::mouseClick(child<Picture>(l, "imgGuida"), Qt::LeftButton);
+        }
         QVERIFY(seen);
 
         seen = false;
-        onNextDialog(
-            [](QWidget *d) {
-                QCOMPARE(d->objectName(), QStringLiteral("TfrmInfo"));
-                QCOMPARE(d->windowTitle(), QStringLiteral(" Informazioni su Brisvola"));
-                QCOMPARE(d->size(), QSize(473, 579));
-                QVERIFY(!hasCloseBox(d));
-                // The version is the build's project version.
-                QVERIFY(d->findChild<QLabel *>(QStringLiteral("lblDescrizione"))
-                            ->text()
-                            .endsWith(QStringLiteral("abituali.\n\nVersione 1.0")));
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgEmail")),
-                                  Qt::LeftButton);
-            },
-            &seen);
-        QTest::mouseClick(child<Picture>(l, "imgInfo"), Qt::LeftButton);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [](QWidget *d) {
+                    QCOMPARE(d->objectName(), QStringLiteral("TfrmInfo"));
+                    QCOMPARE(d->windowTitle(), QStringLiteral(" Informazioni su Brisvola"));
+                    QCOMPARE(d->size(), QSize(473, 579));
+                    QVERIFY(!hasCloseBox(d));
+                    // The version is the build's project version.
+                    QVERIFY(d->findChild<QLabel *>(QStringLiteral("lblDescrizione"))
+                                ->text()
+                                .endsWith(QStringLiteral("abituali.\n\nVersione 1.0")));
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgEmail")),
+                                      Qt::LeftButton);
+                },
+                &seen);
+            QTest::mouseClick(child<Picture>(l, "imgInfo"), Qt::LeftButton);
+        }
         QVERIFY(seen);
-        QCOMPARE(m_urls.urls.size(), 2);
-        const QUrl mail = m_urls.urls.last();
+        QCOMPARE(m_urls->opened.size(), 2);
+        const QUrl mail = m_urls->opened.last();
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
         QCOMPARE(mail.path(), QStringLiteral("info@brisvola.it"));
         const QUrlQuery query(mail);
@@ -457,20 +449,22 @@ private slots:
                                 "in oggetto:"));
 
         seen = false;
-        onNextDialog(
-            [](QWidget *d) {
-                QCOMPARE(d->objectName(), QStringLiteral("TfrmSplash"));
-                QCOMPARE(d->size(), QSize(661, 467));
-                QVERIFY(d->windowTitle().startsWith(QStringLiteral(" Brisvola")));
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
-                                  Qt::LeftButton);
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgWeb")),
-                                  Qt::LeftButton);
-            },
-            &seen);
-        QTest::mouseClick(child<Picture>(l, "imgCopyright"), Qt::LeftButton);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [](QWidget *d) {
+                    QCOMPARE(d->objectName(), QStringLiteral("TfrmSplash"));
+                    QCOMPARE(d->size(), QSize(661, 467));
+                    QVERIFY(d->windowTitle().startsWith(QStringLiteral(" Brisvola")));
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
+                                      Qt::LeftButton);
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgWeb")),
+                                      Qt::LeftButton);
+                },
+                &seen);
+            QTest::mouseClick(child<Picture>(l, "imgCopyright"), Qt::LeftButton);
+        }
         QVERIFY(seen);
-        QCOMPARE(m_urls.urls.mid(2),
+        QCOMPARE(m_urls->opened.mid(2),
                  (QList<QUrl>{QUrl(TfrmAvvio::webSite()), QUrl(TfrmAvvio::webSite())}));
         QVERIFY(l->isVisible());
     }
@@ -479,41 +473,44 @@ private slots:
     {
         QWidget parent;
         bool seen = false;
-        onNextDialog(
-            [this](QWidget *d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
-                QCOMPARE(d->size(), QSize(676, 598));
-                QVERIFY(!hasCloseBox(d));
-                auto *title = d->findChild<QLabel *>(QStringLiteral("lblTitolo"));
-                QCOMPARE(title->text(), QStringLiteral("App Calendario Servizi"));
-                QCOMPARE(title->font().pointSize(), 16);
-                QCOMPARE(title->palette().color(QPalette::WindowText), QColor(220, 20, 60));
-                auto *text = d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
-                QVERIFY(text->isReadOnly());
-                QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-                const QStringList paragraphs = text->toPlainText().split(QStringLiteral("\n\n"));
-                QCOMPARE(paragraphs,
-                         helpTopic(QStringLiteral("App Calendario Servizi")).paragraphs);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [this](QWidget *d) {
+                    QCOMPARE(d->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
+                    QCOMPARE(d->size(), QSize(676, 598));
+                    QVERIFY(!hasCloseBox(d));
+                    auto *title = d->findChild<QLabel *>(QStringLiteral("lblTitolo"));
+                    QCOMPARE(title->text(), QStringLiteral("App Calendario Servizi"));
+                    QCOMPARE(title->font().pointSize(), 16);
+                    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(220, 20, 60));
+                    auto *text = d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
+                    QVERIFY(text->isReadOnly());
+                    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+                    const QStringList paragraphs =
+                        text->toPlainText().split(QStringLiteral("\n\n"));
+                    QCOMPARE(paragraphs,
+                             helpTopic(QStringLiteral("App Calendario Servizi")).paragraphs);
 
-                // The link turns orange while pressed, dark blue again on release, and opens the
-                // manual in the program folder.
-                auto *link = d->findChild<LinkLabel *>(QStringLiteral("lnkWeb"));
-                QCOMPARE(link->text(), QStringLiteral("Visualizza guida in formato PDF"));
-                QCOMPARE(link->font().pointSize(), 14);
-                QTest::mousePress(link, Qt::LeftButton);
-                QCOMPARE(link->color(), QColor(0xFF, 0xA5, 0x00));
-                QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0xFF, 0xA5, 0x00));
-                QTest::mouseRelease(link, Qt::LeftButton);
-                QCOMPARE(link->color(), QColor(0x00, 0x00, 0x8B));
-                QCOMPARE(m_urls.urls.size(), 1);
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgPDF")),
-                                  Qt::LeftButton);
-            },
-            &seen);
-        showHelp(&parent, QStringLiteral("App Calendario Servizi"));
+                    // The link turns orange while pressed, dark blue again on release, and opens
+                    // the manual in the program folder.
+                    auto *link = d->findChild<LinkLabel *>(QStringLiteral("lnkWeb"));
+                    QCOMPARE(link->text(), QStringLiteral("Visualizza guida in formato PDF"));
+                    QCOMPARE(link->font().pointSize(), 14);
+                    QTest::mousePress(link, Qt::LeftButton);
+                    QCOMPARE(link->color(), QColor(0xFF, 0xA5, 0x00));
+                    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0xFF, 0xA5, 0x00));
+                    QTest::mouseRelease(link, Qt::LeftButton);
+                    QCOMPARE(link->color(), QColor(0x00, 0x00, 0x8B));
+                    QCOMPARE(m_urls->opened.size(), 1);
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgPDF")),
+                                      Qt::LeftButton);
+                },
+                &seen);
+            showHelp(&parent, QStringLiteral("App Calendario Servizi"));
+        }
         QVERIFY(seen);
         const QUrl pdf = QUrl::fromLocalFile(QDir(programFolder()).filePath("Guida.pdf"));
-        QCOMPARE(m_urls.urls, (QList<QUrl>{pdf, pdf}));
+        QCOMPARE(m_urls->opened, (QList<QUrl>{pdf, pdf}));
         QVERIFY(m_messages->shown.isEmpty()); // opened: nothing to say
         // The dialog is destroyed once closed.
         QVERIFY(!parent.findChild<QDialog *>());
@@ -530,13 +527,15 @@ private slots:
         QTest::mouseClick(child<Picture>(l, "imgSito"), Qt::LeftButton);
         for (const char *icon : {"imgGuida", "imgInfo", "imgCopyright"}) {
             bool seen = false;
-            onNextDialog(
-                [](QWidget *d) {
-                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
-                                      Qt::LeftButton);
-                },
-                &seen);
-            QTest::mouseClick(child<Picture>(l, icon), Qt::LeftButton);
+            {
+                const ModalExpectation dialog = onNextDialog(
+                    [](QWidget *d) {
+                        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
+                                          Qt::LeftButton);
+                    },
+                    &seen);
+                QTest::mouseClick(child<Picture>(l, icon), Qt::LeftButton);
+            }
             QVERIFY2(seen, icon);
         }
         QCOMPARE(shell.asked.size(), 4);
@@ -547,7 +546,7 @@ private slots:
             QCOMPARE(shown.kind, MessageKind::Warning);
             QCOMPARE(shown.buttons, MessageButtons::Ok);
         }
-        QVERIFY(m_urls.urls.isEmpty());
+        QVERIFY(m_urls->opened.isEmpty());
         QVERIFY(l->isVisible());
     }
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -74,6 +75,24 @@ RefusingShell::RefusingShell() : m_previous(urlOpener())
 RefusingShell::~RefusingShell()
 {
     setUrlOpener(m_previous);
+}
+
+UrlCatcher::UrlCatcher(const QStringList &schemes) : m_schemes(schemes)
+{
+    for (const QString &scheme : m_schemes)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+UrlCatcher::~UrlCatcher()
+{
+    stop();
+}
+
+void UrlCatcher::stop()
+{
+    for (const QString &scheme : std::as_const(m_schemes))
+        QDesktopServices::unsetUrlHandler(scheme);
+    m_schemes.clear();
 }
 
 ModalExpectation::ModalExpectation(std::function<void(QWidget *)> action,

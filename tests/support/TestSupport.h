@@ -87,6 +87,29 @@ private:
     brisvola::UrlOpener m_previous;
 };
 
+// The desktop's handler of the given URL schemes for the guard's lifetime: what the shell "open"
+// hands to the desktop is kept in order, nothing is opened. The schemes have no handler again when
+// the guard stops or goes, also when a check fails halfway (the desktop cannot tell which handler
+// was there before: the tests install none but this).
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UrlCatcher(const QStringList &schemes);
+    ~UrlCatcher() override;
+    UrlCatcher(const UrlCatcher &) = delete;
+    UrlCatcher &operator=(const UrlCatcher &) = delete;
+    // Gives the schemes back to the desktop; what was caught stays.
+    void stop();
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+private:
+    QStringList m_schemes;
+};
+
 // Runs an action on the next modal dialog that opens (a message, a file chooser, a picker), once
 // it is on screen and active. A dialog the action leaves open (a failed check) is closed, so that
 // the test goes on. Keep the returned expectation while the dialog is opened: when it ends without
