@@ -108,7 +108,7 @@ void TestFindDialogs::searchListsSortedLines()
     QCOMPARE(d.windowTitle(), QStringLiteral(" Trova prove"));
     QCOMPARE(d.size(), QSize(862, 560));
 
-    clickButton(&d, "btnCerca");
+    QVERIFY(clickButton(&d, "btnCerca"));
     const std::optional<QStringList> lines = recordLines(&d);
     QVERIFY(lines);
     QCOMPARE(*lines, QStringList({"Arrosto di v  Città: Torino", "Pasta         Città: Roma",
@@ -124,7 +124,7 @@ void TestFindDialogs::searchListsSortedLines()
     two.show();
     two.criterion(QStringLiteral("txtCitta"))->setText(QStringLiteral("ROMA"));
     two.criterion(QStringLiteral("txtNome"))->setText(QStringLiteral("pAs"));
-    clickButton(&two, "btnCerca");
+    QVERIFY(clickButton(&two, "btnCerca"));
     const std::optional<QStringList> twoLines = recordLines(&two);
     QVERIFY(twoLines);
     QCOMPARE(*twoLines, QStringList({"Pasta         Città: Roma"}));
@@ -168,7 +168,7 @@ void TestFindDialogs::criteriaPageKeysAndFocus()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(messages.texts(),
              QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
-    clickButton(&d, "btnChiudi");
+    QVERIFY(clickButton(&d, "btnChiudi"));
     QVERIFY(!d.isVisible());
     QVERIFY(!wait->isVisible());
     QCOMPARE(recordList(&d)->count(), 0);
@@ -182,17 +182,17 @@ void TestFindDialogs::quickFindThroughTheButtons()
     MessageRecorder messages;
     FindDialog d(f.find());
     d.show();
-    clickButton(&d, "btnCerca");
+    QVERIFY(clickButton(&d, "btnCerca"));
     QLineEdit *trova = d.findChild<QLineEdit *>(QStringLiteral("txtTrova"));
     trova->setText(QStringLiteral("PASTA"));
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        clickButton(&d, "btnTrova");
+        QVERIFY(clickButton(&d, "btnTrova"));
         seen << recordList(&d)->currentText().left(12).trimmed();
     }
     QCOMPARE(seen, QStringList({"Pasta al for", "pasta e fagi", "Pasta al for"}));
     trova->setText(QStringLiteral("zup"));
-    clickButton(&d, "btnTrova");
+    QVERIFY(clickButton(&d, "btnTrova"));
     QCOMPARE(recordList(&d)->currentRow(), 3);
     QVERIFY(messages.shown.isEmpty());
 
@@ -200,8 +200,8 @@ void TestFindDialogs::quickFindThroughTheButtons()
     FindDialog none(f.find());
     none.show();
     none.criterion(QStringLiteral("txtNome"))->setText(QStringLiteral("nessuno"));
-    clickButton(&none, "btnCerca");
-    clickButton(&none, "btnTrova");
+    QVERIFY(clickButton(&none, "btnCerca"));
+    QVERIFY(clickButton(&none, "btnTrova"));
     QCOMPARE(messages.texts(),
              QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
     QCOMPARE(messages.shown.first().kind, brisvola::MessageKind::Plain);
@@ -247,11 +247,11 @@ void TestFindDialogs::doubleClickGivesBackTheLineClicked()
         FindDialog d(f.find(), &opener);
         d.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QLatin1String(rows[i].second));
         d.show();
-        clickButton(&d, "btnCerca");
+        QVERIFY(clickButton(&d, "btnCerca"));
         const std::optional<QStringList> lines = recordLines(&d);
         QVERIFY(lines);
         QCOMPARE(lines->at(rows[i].first), QStringLiteral("Gemello       Città: Roma"));
-        doubleClickRow(&d, rows[i].first);
+        QVERIFY(doubleClickRow(&d, rows[i].first));
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(given(d.chosen()), expected[i]);
@@ -261,7 +261,7 @@ void TestFindDialogs::doubleClickGivesBackTheLineClicked()
     // Enter on a line does what a double click does.
     FindDialog keys(f.find(), &opener);
     keys.show();
-    clickButton(&keys, "btnCerca");
+    QVERIFY(clickButton(&keys, "btnCerca"));
     recordList(&keys)->setCurrentRow(0);
     QTest::keyClick(recordList(&keys), Qt::Key_Return);
     QVERIFY(!keys.isVisible());
@@ -271,7 +271,7 @@ void TestFindDialogs::doubleClickGivesBackTheLineClicked()
     // The flagged list does the same.
     FlaggedListDialog flagged(f.flagged(), &opener);
     flagged.show();
-    doubleClickRow(&flagged, 1);
+    QVERIFY(doubleClickRow(&flagged, 1));
     QVERIFY(!flagged.isVisible());
     QCOMPARE(given(flagged.chosen()), (QPair<qint64, QString>{3, "Gemello"}));
     untouched();
@@ -284,7 +284,7 @@ void TestFindDialogs::closedWithoutALine()
     // No line selected: closes silently, nothing given back.
     FindDialog none(f.find());
     none.show();
-    clickButton(&none, "btnCerca");
+    QVERIFY(clickButton(&none, "btnCerca"));
     none.lstRecordsDblClick();
     QVERIFY(!none.isVisible());
     QVERIFY(!none.chosen());
@@ -296,7 +296,7 @@ void TestFindDialogs::closedWithoutALine()
     // Closed with Escape after a search: nothing either.
     FindDialog escaped(f.find());
     escaped.show();
-    clickButton(&escaped, "btnCerca");
+    QVERIFY(clickButton(&escaped, "btnCerca"));
     escaped.reject();
     QVERIFY(!escaped.chosen());
 }
@@ -309,7 +309,7 @@ void TestFindDialogs::searchFailureStaysOnCriteria()
     c.archivePath = [&] { return f.folder.path(); }; // a folder cannot be opened as an archive
     FindDialog d(c);
     d.show();
-    clickButton(&d, "btnCerca");
+    QVERIFY(clickButton(&d, "btnCerca"));
     QCOMPARE(messages.texts(), QStringList{texts::archiveAccess});
     QCOMPARE(messages.shown.first().kind, brisvola::MessageKind::Plain);
     QVERIFY(d.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
@@ -324,8 +324,8 @@ void TestFindDialogs::printsTheListInOrder()
     const ListPrintRecorder printer;
     FindDialog d(f.find());
     d.show();
-    clickButton(&d, "btnCerca");
-    clickButton(&d, "btnStampa");
+    QVERIFY(clickButton(&d, "btnCerca"));
+    QVERIFY(clickButton(&d, "btnStampa"));
     QCOMPARE(printer.title, QStringLiteral("Riepilogo prove"));
     QCOMPARE(printer.lines, QStringList({"A             Città: y", "B             Città: x"}));
 }
@@ -352,7 +352,7 @@ void TestFindDialogs::flaggedListsOnlyFlagged()
     empty.show();
     QCOMPARE(recordList(&empty)->count(), 0);
     QVERIFY(QFile::exists(f.folder.file(QStringLiteral("Nuovo.pro"))));
-    clickButton(&empty, "btnTrova");
+    QVERIFY(clickButton(&empty, "btnTrova"));
     QCOMPARE(messages.last(),
              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 }
@@ -406,7 +406,7 @@ void TestFindDialogs::exportGridAndFile()
     QApplication::sendEvent(d.findChild<QToolButton *>(QStringLiteral("cmdEsporta")), &enter);
     QCOMPARE(info->text(), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
 
-    clickButton(&d, "cmdEsporta");
+    QVERIFY(clickButton(&d, "cmdEsporta"));
     catcher.stop();
     QCOMPARE(messages.texts(), QStringList({texts::exportQuestion, texts::exportDone}));
     QCOMPARE(messages.shown[0].buttons, brisvola::MessageButtons::YesNo);
@@ -425,7 +425,7 @@ void TestFindDialogs::exportGridAndFile()
     // kind of file rather than of PDF readers.
     RefusingShell shell;
     messages.clear();
-    clickButton(&d, "cmdEsporta");
+    QVERIFY(clickButton(&d, "cmdEsporta"));
     QCOMPARE(shell.asked, catcher.opened);
     QCOMPARE(messages.texts(),
              QStringList({texts::exportQuestion, texts::exportDone,
@@ -446,12 +446,12 @@ void TestFindDialogs::exportFailureAndNo()
     d.show();
     // No to the first question: nothing is written.
     messages.answerNext(brisvola::MessageAnswer::No);
-    clickButton(&d, "cmdEsporta");
+    QVERIFY(clickButton(&d, "cmdEsporta"));
     QVERIFY(!QFile::exists(d.filePath()));
     // The file cannot be written (a folder stands where it goes): the failure message.
     QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Prove.xls")));
     messages.clear();
-    clickButton(&d, "cmdEsporta");
+    QVERIFY(clickButton(&d, "cmdEsporta"));
     QCOMPARE(messages.texts(), QStringList({texts::exportQuestion, texts::exportFailure}));
     QCOMPARE(messages.shown[1].kind, brisvola::MessageKind::Plain);
 }
@@ -494,7 +494,7 @@ void TestFindDialogs::longWorkShowsProgressAndStops()
 
         seen.clear();
         stopWriting = true;
-        clickButton(&d, "cmdEsporta");
+        QVERIFY(clickButton(&d, "cmdEsporta"));
         QVERIFY(!seen.isEmpty());
         QVERIFY(seen.first().startsWith(QStringLiteral("Scrittura del file in corso: ")));
         // Stopped: no failure message, no question to open it, the previous file whole.
@@ -514,7 +514,7 @@ void TestFindDialogs::longWorkShowsProgressAndStops()
     });
     FindDialog find(f.find());
     find.show();
-    clickButton(&find, "btnCerca");
+    QVERIFY(clickButton(&find, "btnCerca"));
     QVERIFY(!recordList(&find)->isVisible());
     ProgressDialog::setStepHook({});
 }

@@ -80,7 +80,7 @@ void withCopiesWindow(QWidget *launcher, const std::function<void(QWidget *)> &c
     const auto opened = onNextModal([&](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("TfrmCopie"));
         check(w);
-        clickButton(w, "btnChiudi");
+        QVERIFY(clickButton(w, "btnChiudi"));
         QVERIFY(!w->isVisible());
     });
     QTest::mouseClick(launcher->findChild<Picture *>(QStringLiteral("imgCopie")), Qt::LeftButton);
@@ -115,8 +115,7 @@ class TestCopie : public QObject
             return false;
         w->findChild<QLineEdit *>(QStringLiteral("txtPassword"))
             ->setText(QStringLiteral("BENVENUTITUTTI"));
-        clickButton(w, "cmdOK");
-        return launcher()->isVisible();
+        return clickButton(w, "cmdOK") && launcher()->isVisible();
     }
 
 private slots:
@@ -201,11 +200,11 @@ private slots:
             QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblCartella"))->text(),
                      QStringLiteral("Seconda cartella delle copie: nessuna."));
 
-            clickButton(w, "btnCopiaOra");
+            QVERIFY(clickButton(w, "btnCopiaOra"));
             QCOMPARE(m_messages->texts(), QStringList{texts::copyDone});
             QCOMPARE(m_messages->shown.last().kind, MessageKind::Information);
             m_clock->set(t0.addSecs(3600));
-            clickButton(w, "btnCopiaOra");
+            QVERIFY(clickButton(w, "btnCopiaOra"));
             QCOMPARE(lines(w),
                      (QStringList{QStringLiteral("01/03/2026 11:00   3 file   0,0 MB   manuale"),
                                   QStringLiteral("01/03/2026 10:00   3 file   0,0 MB   manuale")}));
@@ -229,7 +228,7 @@ private slots:
             list->setCurrentRow(0);
             // No: nothing happens.
             m_messages->answerNext(MessageAnswer::No);
-            clickButton(w, "btnRipristina");
+            QVERIFY(clickButton(w, "btnRipristina"));
             QCOMPARE(m_messages->texts(), QStringList{texts::restoreQuestion});
             QCOMPARE(m_messages->shown.first().kind, MessageKind::Question);
             QCOMPARE(readFile(programFile(QStringLiteral("Ricettario.pro"))),
@@ -237,7 +236,7 @@ private slots:
             QCOMPARE(lines(w).size(), 1);
 
             m_messages->clear();
-            clickButton(w, "btnRipristina");
+            QVERIFY(clickButton(w, "btnRipristina"));
             QCOMPARE(m_messages->texts(), (QStringList{texts::restoreQuestion, texts::restored}));
             QCOMPARE(m_messages->shown.last().kind, MessageKind::Information);
             QCOMPARE(readFile(programFile(QStringLiteral("Ricettario.pro"))),
@@ -265,7 +264,7 @@ private slots:
                 chooser->setDirectory(inside);
                 static_cast<QDialog *>(chooser)->accept();
             });
-            clickButton(w, "btnCartella");
+            QVERIFY(clickButton(w, "btnCartella"));
             QCOMPARE(m_messages->texts(), QStringList{texts::insideProgram});
             QCOMPARE(backup::secondFolder(), QString());
 
@@ -279,19 +278,19 @@ private slots:
                 chooser->setDirectory(usb.path());
                 static_cast<QDialog *>(chooser)->accept();
             });
-            clickButton(w, "btnCartella");
+            QVERIFY(clickButton(w, "btnCartella"));
             QCOMPARE(m_messages->texts(), QStringList{texts::secondChosen.arg(native)});
             QCOMPARE(backup::secondFolder(), native);
             QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblCartella"))->text(),
                      QStringLiteral("Seconda cartella delle copie: %1").arg(native));
 
             // The next copy goes to both places.
-            clickButton(w, "btnCopiaOra");
+            QVERIFY(clickButton(w, "btnCopiaOra"));
             QCOMPARE(backup::completeCopies(backup::placeOf(usb.path())).size(), 1);
 
             m_messages->clear();
             m_messages->answerNext(MessageAnswer::No);
-            clickButton(w, "btnCartella");
+            QVERIFY(clickButton(w, "btnCartella"));
             QCOMPARE(m_messages->texts(),
                      (QStringList{texts::secondQuestion.arg(native), texts::secondCleared}));
             QCOMPARE(backup::secondFolder(), QString());

@@ -150,7 +150,7 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
     Fixture f;
     f.storeDay();
     QVERIFY(f.show());
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QCOMPARE(child<QLabel>(f.calendar, "lblMemory")->text(), QStringLiteral("oggi"));
     QCOMPARE(child<QLabel>(f.calendar, "lblFile")->text(), f.archive);
     QWidget *s = f.summary("TfrmRiepAnnuale");
@@ -174,7 +174,7 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
     storeReservation(f.archive,
                      {"05", "Marzo", "2026", "22:00", "Ultimo", "", "2", "Confermata", "4,50"});
     QVERIFY(f.show());
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QCOMPARE(lines(s).size(), 4);
     QCOMPARE(child<QLabel>(s, "lblTotale")->text(), QStringLiteral("€ 100,00"));
 }
@@ -185,7 +185,7 @@ void CalendarWindowsTest::rowChecksStayInTheCalendar()
     QVERIFY(f.show());
     f.set("txtAnnoME", QStringLiteral("202"));
     f.set("txtMeseME", QStringLiteral("Marzo"));
-    clickButton(f.calendar, "btnMese");
+    QVERIFY(clickButton(f.calendar, "btnMese"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
     QCOMPARE(f.messages.shown[0].text, texts::yearWarning);
@@ -199,7 +199,7 @@ void CalendarWindowsTest::rowChecksStayInTheCalendar()
     f.set("txtMeseIN01", QStringLiteral("02"));
     f.set("txtGiornoIN02", QStringLiteral("31"));
     f.set("txtMeseIN02", QStringLiteral("03"));
-    clickButton(f.calendar, "btnIntervallo");
+    QVERIFY(clickButton(f.calendar, "btnIntervallo"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Plain);
     QCOMPARE(f.messages.shown[0].text, texts::missing31Feb);
@@ -312,7 +312,7 @@ void CalendarWindowsTest::everyRowShowsItsSummary()
         QVERIFY(f.show());
         for (const auto &[name, value] : c.fields)
             f.set(name, value);
-        clickButton(f.calendar, c.button);
+        QVERIFY(clickButton(f.calendar, c.button));
         QWidget *s = f.summary(c.window);
         QVERIFY2(s && s->isVisible(), c.window);
         QCOMPARE(s->windowTitle(), c.caption);
@@ -333,22 +333,22 @@ void CalendarWindowsTest::listFindCyclesAndWraps()
     Fixture f;
     f.storeDay();
     QVERIFY(f.show());
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
     auto *list = child<RecordList>(s, "lstRecords");
     auto *find = child<QLineEdit>(s, "txtTrova");
     find->setText(QStringLiteral("ROSSI"));
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 1);
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 2);
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 1);
     find->setText(QStringLiteral("luca"));
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 0);
     find->setText(QStringLiteral("nessuno"));
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(f.messages.shown.isEmpty());
     s->close();
@@ -357,10 +357,10 @@ void CalendarWindowsTest::listFindCyclesAndWraps()
     QVERIFY(f.show());
     f.set("txtGiornoGI", QStringLiteral("20"));
     f.set("txtMeseGI", QStringLiteral("Marzo"));
-    clickButton(f.calendar, "btnGiorno");
+    QVERIFY(clickButton(f.calendar, "btnGiorno"));
     QWidget *day = f.summary("TfrmRiepGiornaliero");
     child<QLineEdit>(day, "txtTrova")->setText(QStringLiteral("rossi"));
-    clickButton(day, "btnTrova");
+    QVERIFY(clickButton(day, "btnTrova"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Information);
     QCOMPARE(f.messages.shown[0].text, texts::emptyList);
@@ -372,9 +372,9 @@ void CalendarWindowsTest::printedSummaryEndsWithTotal()
     f.storeDay();
     ReportRecorder recorder;
     QVERIFY(f.show());
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
-    clickButton(s, "btnStampa");
+    QVERIFY(clickButton(s, "btnStampa"));
     QCOMPARE(recorder.outputs.size(), 1);
     const ReportRecorder::Output &out = recorder.outputs[0];
     QVERIFY(!out.preview);
@@ -400,7 +400,7 @@ void CalendarWindowsTest::unreadableRecordIsReported()
     storeReservation(f.archive,
                      {"05", "Marzo", "2026", "20:00", "Tre", "", "2", "Confermata", "5,25"});
     QVERIFY(f.show());
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
     QCOMPARE(lines(s).size(), 2);
     QCOMPARE(child<QLabel>(s, "lblTotale")->text(), QStringLiteral("€ 15,25"));
@@ -428,7 +428,7 @@ void CalendarWindowsTest::helpOfTheMonthlySummary()
                                             "oggi")));
     QVERIFY(f.show());
     f.set("txtMeseME", QStringLiteral("Marzo"));
-    clickButton(f.calendar, "btnMese");
+    QVERIFY(clickButton(f.calendar, "btnMese"));
     QWidget *month = f.summary("TfrmRiepMensile");
     const QString monthly = helpText(month);
     QVERIFY(monthly.contains(QStringLiteral("hanno prenotato il pranzo o la cena oggi")));
@@ -449,9 +449,9 @@ void CalendarWindowsTest::exitAndCloseReturnToTheLauncher()
 
     f.storeDay();
     QVERIFY(f.show());
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
-    clickButton(s, "btnEsci");
+    QVERIFY(clickButton(s, "btnEsci"));
     QVERIFY(!s->isVisible());
     QVERIFY(!f.calendar->isVisible());
     QVERIFY(f.launcher->isVisible());

@@ -618,11 +618,11 @@ void TestCustomerWindow::findByTwoCriteria()
             if (l->text().startsWith(QStringLiteral("Il presente")))
                 count = l->text();
         ReportRecorder reports;
-        clickButton(d, "btnStampa");
+        QVERIFY(clickButton(d, "btnStampa"));
         QCOMPARE(reports.outputs.size(), 1);
         QCOMPARE(reports.outputs[0].lines().value(0), QStringLiteral("Riepilogo clienti abituali"));
         // The second line, "Rossi Mario", comes back: the line clicked.
-        doubleClickRow(d, 1);
+        QVERIFY(doubleClickRow(d, 1));
     });
     f.click("cmdTrova");
     QCOMPARE(count, texts::findCount);
@@ -647,7 +647,7 @@ void TestCustomerWindow::identicalLinesBringTheOneClicked()
         const std::optional<QStringList> found = recordLines(d);
         QVERIFY(found);
         lines = *found;
-        doubleClickRow(d, 0);
+        QVERIFY(doubleClickRow(d, 0));
     });
     f.click("cmdTrova");
     QCOMPARE(lines.size(), 2);
@@ -701,7 +701,7 @@ void TestCustomerWindow::recontactList()
             QVERIFY(found);
             lines = *found;
             ReportRecorder reports;
-            clickButton(w, "btnStampa");
+            QVERIFY(clickButton(w, "btnStampa"));
             QCOMPARE(reports.outputs.size(), 1);
             QCOMPARE(reports.outputs[0].lines().value(0),
                      QStringLiteral("Riepilogo clienti da ricontattare"));
@@ -730,7 +730,7 @@ void TestCustomerWindow::recontactList()
 
     // A double click brings the customer into the window.
     f.click("cmdNuovo");
-    const auto choose = onNextModal([](QWidget *w) { doubleClickRow(w, 1); });
+    const auto choose = onNextModal([](QWidget *w) { QVERIFY(doubleClickRow(w, 1)); });
     f.click("cmdRicontatta");
     QCOMPARE(f.edit("txtDitta")->text(), QStringLiteral("Verdi Luca"));
     QCOMPARE(f.position(), QStringLiteral("3"));
@@ -760,7 +760,7 @@ void TestCustomerWindow::pickIntoQuote()
         QVERIFY(d);
         QCOMPARE(d->lblMemory->text(), QStringLiteral("preventivi"));
         d->btnCercaClick();
-        doubleClickRow(d, 0);
+        QVERIFY(doubleClickRow(d, 0));
     });
     auto *import = quote->findChild<QToolButton *>(QStringLiteral("impCliente"));
     QVERIFY(import->isEnabled());
@@ -791,7 +791,7 @@ void TestCustomerWindow::exportFile()
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral(" Esporta archivio clienti abituali in Excel"));
         QCOMPARE(d->model()->columnCount(), 23); // "N." and the 22 columns
-        clickButton(d, "cmdEsporta");
+        QVERIFY(clickButton(d, "cmdEsporta"));
         static_cast<QDialog *>(w)->reject();
     });
     f.messages.answerNext(MessageAnswer::Yes); // export

@@ -102,8 +102,7 @@ struct Fixture
         if (!show())
             return false;
         window->txtAnno->setText(year);
-        clickButton(window, "btnApri");
-        return true;
+        return clickButton(window, "btnApri");
     }
     QString text(const char *name) const
     {
@@ -113,7 +112,8 @@ struct Fixture
     {
         ArchiveWindow::setFieldText(child(window, QLatin1StringView(name)), value);
     }
-    void click(const char *name) { clickButton(window, name); }
+    // Clicks a named button of the window; false when it is missing or disabled.
+    [[nodiscard]] bool click(const char *name) { return clickButton(window, name); }
     // A card that passes every check.
     void fill(const QString &customer = QStringLiteral("Mario Rossi"))
     {
@@ -173,14 +173,14 @@ void TestReservationWindow::startingPanelOpensTheYear()
     QTest::keyClicks(f.window->txtAnno, QStringLiteral("2a02x4"));
     QCOMPARE(f.window->txtAnno->text(), QStringLiteral("2024"));
     f.window->txtAnno->setText(QStringLiteral("202"));
-    f.click("btnApri");
+    QVERIFY(f.click("btnApri"));
     QCOMPARE(f.messages.texts(), QStringList{texts::fourDigits});
     QVERIFY(f.window->panAvvio->isVisible());
     QCOMPARE(f.focused(), f.window->txtAnno);
 
     f.messages.clear();
     f.window->txtAnno->setText(QStringLiteral("2024"));
-    f.click("btnApri");
+    QVERIFY(f.click("btnApri"));
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.window->windowTitle(),
              QStringLiteral(" Brisvola - Registro prenotazioni tavoli anno 2024"));
@@ -389,7 +389,7 @@ void TestReservationWindow::saveChecksAndDefaults()
     f.fill();
     f.set("txtGiornoRit", QStringLiteral("31"));
     f.set("txtMeseRit", QStringLiteral("Aprile"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.last(), texts::april31);
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Plain);
@@ -402,7 +402,7 @@ void TestReservationWindow::saveChecksAndDefaults()
     auto *endHour = child<QComboBox>(f.window, "txtOreRic");
     endHour->setFocus();
     QTest::keyClick(endHour, Qt::Key_Backspace);
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::endHour);
     QCOMPARE(f.focused(), endHour);
 
@@ -411,7 +411,7 @@ void TestReservationWindow::saveChecksAndDefaults()
     f.set("txtPersone", QString());
     f.set("txtTotale", QString());
     f.set("txtStato", QString());
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::saved);
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
     const Record r = f.file().read(1);
@@ -426,7 +426,7 @@ void TestReservationWindow::saveChecksAndDefaults()
     QCOMPARE(f.text("txtGiornoRic"), QStringLiteral("30"));
 
     f.set("txtNote", QStringLiteral("compleanno"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::updated);
     QCOMPARE(f.file().count(), 1);
     QCOMPARE(f.file().read(1).text("Note"), QStringLiteral("compleanno"));
@@ -436,15 +436,15 @@ void TestReservationWindow::duplicateThenSaveAppends()
 {
     Fixture f;
     QVERIFY(f.open());
-    f.click("cmdDuplica");
+    QVERIFY(f.click("cmdDuplica"));
     QCOMPARE(f.messages.last(),
              QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
                             "che questa è stata inserita in archivio."));
     f.fill();
     f.set("txtTavoli", QStringLiteral("7 e 8"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     const QByteArray original = f.file().read(1).bytes();
-    f.click("cmdDuplica");
+    QVERIFY(f.click("cmdDuplica"));
     QCOMPARE(f.messages.last(), texts::duplicated);
     QVERIFY(f.text("txtGiornoRit").isEmpty());
     QVERIFY(f.text("txtMeseRit").isEmpty());
@@ -453,7 +453,7 @@ void TestReservationWindow::duplicateThenSaveAppends()
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtGiornoRit"));
     f.set("txtGiornoRit", QStringLiteral("22"));
     f.set("txtMeseRit", QStringLiteral("Marzo"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::saved);
     QCOMPARE(f.file().count(), 2);
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("2"));
@@ -466,29 +466,29 @@ void TestReservationWindow::navigation()
 {
     Fixture f;
     QVERIFY(f.open());
-    f.click("cmdPrimo");
+    QVERIFY(f.click("cmdPrimo"));
     QCOMPARE(f.messages.last(), texts::emptyArchive);
     for (const char *name : {"Anna", "Bruno", "Carla"}) {
-        f.click("cmdNuovo");
+        QVERIFY(f.click("cmdNuovo"));
         f.fill(QLatin1StringView(name));
-        f.click("cmdSalva");
+        QVERIFY(f.click("cmdSalva"));
     }
-    f.click("cmdPrimo");
+    QVERIFY(f.click("cmdPrimo"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Anna"));
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
-    f.click("cmdAvanti");
+    QVERIFY(f.click("cmdAvanti"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Bruno"));
-    f.click("cmdUltimo");
+    QVERIFY(f.click("cmdUltimo"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Carla"));
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("3"));
     QCOMPARE(f.text("lblDataRit"), QStringLiteral("15/03/2024"));
     QCOMPARE(f.text("lblAnnoRit"), QStringLiteral("2024"));
-    f.click("cmdIndietro");
+    QVERIFY(f.click("cmdIndietro"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Bruno"));
     // Navigating away drops the edits without a question.
     f.set("txtCliente", QStringLiteral("Zeno"));
-    f.click("cmdAvanti");
-    f.click("cmdIndietro");
+    QVERIFY(f.click("cmdAvanti"));
+    QVERIFY(f.click("cmdIndietro"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Bruno"));
 }
 
@@ -497,7 +497,7 @@ void TestReservationWindow::quickFillAtASetClock()
     Fixture f;
     QVERIFY(f.open());
     f.clock.set(QDateTime(QDate(2026, 3, 5), QTime(20, 7)));
-    f.click("impRitiro");
+    QVERIFY(f.click("impRitiro"));
     QCOMPARE(f.text("txtGiornoRit"), QStringLiteral("05"));
     QCOMPARE(f.text("txtMeseRit"), QStringLiteral("Marzo"));
     QCOMPARE(f.text("txtOreRit"), QStringLiteral("20"));
@@ -511,11 +511,11 @@ void TestReservationWindow::emailConfirmation()
     Fixture f;
     UrlCatcher catcher({QStringLiteral("mailto")});
     QVERIFY(f.open());
-    f.click("cmdEmail");
+    QVERIFY(f.click("cmdEmail"));
     QCOMPARE(f.messages.last(), texts::noAddress);
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtEmail"));
     f.set("txtEmail", QStringLiteral("mario@esempio.it"));
-    f.click("cmdEmail");
+    QVERIFY(f.click("cmdEmail"));
     QCOMPARE(f.messages.last(), texts::noCustomer);
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtCliente"));
     QVERIFY(catcher.opened.isEmpty());
@@ -527,7 +527,7 @@ void TestReservationWindow::emailConfirmation()
     f.set("txtMeseRit", QStringLiteral("Marzo"));
     f.set("txtOreRit", QStringLiteral("20"));
     f.set("txtMinutiRit", QStringLiteral("07"));
-    f.click("cmdEmail");
+    QVERIFY(f.click("cmdEmail"));
     QCOMPARE(catcher.opened.size(), 1);
     const QUrl &url = catcher.opened[0];
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
@@ -543,7 +543,7 @@ void TestReservationWindow::emailConfirmation()
     // nothing opened.
     RefusingShell shell;
     f.messages.clear();
-    f.click("cmdEmail");
+    QVERIFY(f.click("cmdEmail"));
     QCOMPARE(shell.asked, QList<QUrl>{url});
     QCOMPARE(f.messages.texts(), QStringList{texts::noMailProgram});
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
@@ -554,7 +554,7 @@ void TestReservationWindow::closingReturnsToTheLauncherAndStartsAgain()
 {
     Fixture f;
     QVERIFY(f.open());
-    f.click("cmdEsci");
+    QVERIFY(f.click("cmdEsci"));
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.launcher->isVisible());
     brisvola::showInstead(f.window, f.launcher);
@@ -649,7 +649,7 @@ void TestReservationWindow::helpAndLauncherTile()
                 "l'intero archivio annuale delle prenotazioni può essere esportato in un file di "
                 "Excel.")));
         });
-        f.click(button);
+        QVERIFY(f.click(button));
     }
 
     // The launcher's "Prenotazione Tavoli" tile opens the window on its year panel.
@@ -695,11 +695,11 @@ void TestReservationWindow::unreadableRecordIsShownAndKept()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     QVERIFY(f.open());
-    f.click("cmdUltimo");
+    QVERIFY(f.click("cmdUltimo"));
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Mario Rossi"));
     QCOMPARE(f.text("txtTotale"), QStringLiteral("1,2,3"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(
         f.messages.last(),
         QStringLiteral("Attenzione: la data ab/03/2024 non esiste.\n\r\n\rPer poter salvare la "

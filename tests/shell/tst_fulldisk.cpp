@@ -112,7 +112,7 @@ struct Program
     QApplication::setActiveWindow(w);
     if (w->objectName() == QLatin1String("TfrmPrenotazioni")) {
         set(w, "txtAnno", QStringLiteral("2024"));
-        clickButton(w, "btnApri");
+        return clickButton(w, "btnApri");
     }
     return true;
 }
@@ -189,12 +189,13 @@ void fill(QWidget *w, const App &app, const QString &name)
         set(w, control, value);
 }
 
-// New, a card filled in and Save, through the window.
-void fileCard(QWidget *w, const App &app, const QString &name)
+// New, a card filled in and Save, through the window; false when a button is missing.
+[[nodiscard]] bool fileCard(QWidget *w, const App &app, const QString &name)
 {
-    clickButton(w, "cmdNuovo");
+    if (!clickButton(w, "cmdNuovo"))
+        return false;
     fill(w, app, name);
-    clickButton(w, "cmdSalva");
+    return clickButton(w, "cmdSalva");
 }
 
 // A write that replaces a whole file: done once with room on the disk, then again when the disk
@@ -222,16 +223,17 @@ QList<Writer> writers()
                      app.window,
                      app.exportFile,
                      [&app](QWidget *w, int round) {
-                         fileCard(w, app,
-                                  round == 0 ? QStringLiteral("Prima") : QStringLiteral("Seconda"));
+                         QVERIFY(fileCard(w, app,
+                                          round == 0 ? QStringLiteral("Prima")
+                                                     : QStringLiteral("Seconda")));
                      },
                      [](Program &p, QWidget *w, bool full) {
                          const auto exporting =
-                             onNextModal([](QWidget *d) { clickButton(d, "cmdEsporta"); });
+                             onNextModal([](QWidget *d) { QVERIFY(clickButton(d, "cmdEsporta")); });
                          p.messages.answerNext(MessageAnswer::Yes); // export
                          if (!full)
                              p.messages.answerNext(MessageAnswer::No); // do not open the file
-                         clickButton(w, "cmdEsporta");
+                         QVERIFY(clickButton(w, "cmdEsporta"));
                      },
                      {texts::exportQuestion, texts::exportDone},
                      {texts::exportQuestion, texts::exportFailure}});
@@ -244,10 +246,11 @@ QList<Writer> writers()
                          QStringLiteral("Tavolo degli sposi vicino alla finestra"));
                  },
                  [](Program &p, QWidget *w, bool full) {
-                     const auto pdf = onNextModal([](QWidget *d) { clickButton(d, "btnStampa"); });
+                     const auto pdf =
+                         onNextModal([](QWidget *d) { QVERIFY(clickButton(d, "btnStampa")); });
                      if (!full)
                          p.messages.answerNext(MessageAnswer::No); // do not open the file
-                     clickButton(w, "cmdPDF");
+                     QVERIFY(clickButton(w, "cmdPDF"));
                  },
                  {texts::pdfDone},
                  {texts::quotePdfFailure}});
@@ -261,7 +264,7 @@ QList<Writer> writers()
                  [](Program &p, QWidget *w, bool full) {
                      if (!full)
                          p.messages.answerNext(MessageAnswer::No); // do not open the file
-                     clickButton(w, "cmdPDF");
+                     QVERIFY(clickButton(w, "cmdPDF"));
                  },
                  {texts::pdfDone},
                  {texts::customerPdfFailure}});
@@ -273,11 +276,12 @@ QList<Writer> writers()
                          QStringLiteral("Crema pasticcera\nlatte, uova, zucchero"));
                  },
                  [](Program &p, QWidget *w, bool full) {
-                     const auto rtf = onNextModal([](QWidget *d) { clickButton(d, "btnStampa"); });
+                     const auto rtf =
+                         onNextModal([](QWidget *d) { QVERIFY(clickButton(d, "btnStampa")); });
                      p.messages.answerNext(MessageAnswer::Yes); // create the file
                      if (!full)
                          p.messages.answerNext(MessageAnswer::No); // do not open it
-                     clickButton(w, "cmdWord");
+                     QVERIFY(clickButton(w, "cmdWord"));
                  },
                  {texts::rtfQuestion, texts::rtfDone},
                  {texts::rtfQuestion, texts::rtfFailure}});
@@ -288,9 +292,9 @@ QList<Writer> writers()
                  [](Program &, QWidget *w, bool full) {
                      const auto numbering = onNextModal([full](QWidget *d) {
                          set(d, "txtInizio", full ? QStringLiteral("12345") : QStringLiteral("5"));
-                         clickButton(d, "btnApplica");
+                         QVERIFY(clickButton(d, "btnApplica"));
                      });
-                     clickButton(w, "cmdNumerazione");
+                     QVERIFY(clickButton(w, "cmdNumerazione"));
                  },
                  {},
                  {texts::settingsNotWritten}});
@@ -304,7 +308,7 @@ QList<Writer> writers()
                          round == 0 ? QStringLiteral("Trattoria")
                                     : QStringLiteral("Trattoria da Gino e figli"));
                  },
-                 [](Program &, QWidget *w, bool) { clickButton(w, "cmdEsci"); },
+                 [](Program &, QWidget *w, bool) { QVERIFY(clickButton(w, "cmdEsci")); },
                  {},
                  {texts::settingsNotWritten}});
     list.append({QStringLiteral("quote logo"),
@@ -314,10 +318,10 @@ QList<Writer> writers()
                  [](Program &, QWidget *w, bool full) {
                      // No logo (a tiny picture) first, then the default one (a large picture).
                      const auto logo = onNextModal([full](QWidget *d) {
-                         clickButton(d, full ? "imgEuro" : "btnCancLogo");
-                         clickButton(d, "btnApplica");
+                         QVERIFY(clickButton(d, full ? "imgEuro" : "btnCancLogo"));
+                         QVERIFY(clickButton(d, "btnApplica"));
                      });
-                     clickButton(w, "btnLogo");
+                     QVERIFY(clickButton(w, "btnLogo"));
                  },
                  {},
                  {texts::logoNotWritten}});
@@ -341,7 +345,7 @@ QList<Writer> writers()
                      set(w, "txtPasswordNew", fresh);
                      set(w, "txtConferma", fresh);
                  },
-                 [](Program &, QWidget *w, bool) { clickButton(w, "cmdOK"); },
+                 [](Program &, QWidget *w, bool) { QVERIFY(clickButton(w, "cmdOK")); },
                  {texts::passwordChanged},
                  {texts::passwordChangeFailed}});
     return list;
@@ -376,9 +380,9 @@ void TestFullDisk::saveAppendsNothing()
     QWidget *w = brisvola::window(QLatin1String(a.window));
     QVERIFY(show(w));
     fill(w, a, QStringLiteral("Prima scheda"));
-    clickButton(w, "cmdSalva");
+    QVERIFY(clickButton(w, "cmdSalva"));
     QCOMPARE(p.messages.texts(), QStringList{a.inserted});
-    clickButton(w, "cmdNuovo");
+    QVERIFY(clickButton(w, "cmdNuovo"));
     fill(w, a, QStringLiteral("Seconda scheda"));
     p.messages.clear();
 
@@ -387,7 +391,7 @@ void TestFullDisk::saveAppendsNothing()
     {
         DiskFull disk(QFileInfo(archive).size() + a.layout().recordSize() - 1);
         QVERIFY(disk.active());
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
     QCOMPARE(p.messages.texts(), QStringList{texts::archiveAccess});
     QVERIFY(position(w).isEmpty());
@@ -395,7 +399,7 @@ void TestFullDisk::saveAppendsNothing()
     QVERIFY2(changes.isEmpty(), changes.constData());
 
     p.messages.clear();
-    clickButton(w, "cmdSalva");
+    QVERIFY(clickButton(w, "cmdSalva"));
     QCOMPARE(p.messages.texts(), QStringList{a.inserted});
     QCOMPARE(position(w), QStringLiteral("2"));
     const RecordFile file(archive, a.layout());

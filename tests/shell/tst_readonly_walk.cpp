@@ -386,7 +386,8 @@ struct Program
             quotes->openYear(QStringLiteral("2024"));
         } else if (auto *reservations = qobject_cast<TfrmPrenotazioni *>(w)) {
             reservations->txtAnno->setText(QStringLiteral("2024"));
-            clickButton(w, "btnApri");
+            if (!clickButton(w, "btnApri"))
+                qFatal("%s cannot open a year", className);
         }
         return w;
     }
@@ -471,11 +472,11 @@ void archiveSave(Program &p, const char *app, const std::function<void()> &fileO
     fileOne();
     QWidget *w = p.open(app);
     if (filedCard)
-        clickButton(w, "cmdPrimo");
+        QVERIFY(clickButton(w, "cmdPrimo"));
     for (const auto &[control, text] : typing)
         type(w, control, text);
     if (w->findChild<QAbstractButton *>(QStringLiteral("cmdCalcola")))
-        clickButton(w, "cmdCalcola"); // the totals a save works out first
+        QVERIFY(clickButton(w, "cmdCalcola")); // the totals a save works out first
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("lblPosizione")),
              filedCard ? QStringLiteral("1") : QString());
@@ -484,7 +485,7 @@ void archiveSave(Program &p, const char *app, const std::function<void()> &fileO
     QVERIFY(!readOnly.writable());
     {
         const MessageBoxes messages({failure});
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -517,7 +518,7 @@ void recipeSaveKeepsPhoto(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({plain(texts::archiveAccess)});
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -536,7 +537,7 @@ void recipePhotoFile(Program &p)
     fileRecipe();
     QVERIFY(recipes::writeJpeg(picture(Qt::green), recipes::photoPath(1)));
     auto *w = p.open<TfrmRicette>("TfrmRicette");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     type(w, "txtNote", "Servire caldo");
     w->setPhoto(picture(Qt::red));
     const Texts screen = settled(w);
@@ -550,7 +551,7 @@ void recipePhotoFile(Program &p)
                  "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                  "installazione del programma e che il disco non sia pieno.")),
              information(texts::updated)});
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -578,7 +579,7 @@ void recipePhotoSaveAs(Program &p)
                                     "scrittura nella cartella scelta e che il disco non sia "
                                     "pieno."))});
         const auto chooser = chooseFile(p.folder.file(QStringLiteral("Foto.jpg")));
-        clickButton(w, "btnSalvaFoto");
+        QVERIFY(clickButton(w, "btnSalvaFoto"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -602,10 +603,10 @@ void recipeRtf(Program &p)
         const MessageBoxes messages({question(texts::rtfQuestion), plain(texts::rtfFailure)});
         const auto dialog = onNextModal([](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmCreaRTF"));
-            clickButton(d, "btnStampa");
+            QVERIFY(clickButton(d, "btnStampa"));
             QVERIFY(!d->isVisible()); // it closes after the message, as after a success
         });
-        clickButton(w, "cmdWord");
+        QVERIFY(clickButton(w, "cmdWord"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -640,14 +641,14 @@ void attachments(Program &p)
             type(d, "txtDesc01", "Menu della cena");
             {
                 const auto chooser = chooseFile(elsewhere.filePath(QStringLiteral("menu.pdf")));
-                clickButton(d, "btnSfoglia01");
+                QVERIFY(clickButton(d, "btnSfoglia01"));
             }
             QCOMPARE(child<QLineEdit>(d, "txtFile01")->text(), QString());
             QCOMPARE(child<QLineEdit>(d, "txtDesc01")->text(), QStringLiteral("Menu della cena"));
             QVERIFY(d->isVisible());
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "cmdFile");
+        QVERIFY(clickButton(w, "cmdFile"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -667,11 +668,11 @@ void exportFile(Program &p, const char *app, const QString &dialogClass, const Q
         const MessageBoxes messages({question(texts::exportQuestion), plain(texts::exportFailure)});
         const auto dialog = onNextModal([&](QWidget *d) {
             QCOMPARE(d->objectName(), dialogClass);
-            clickButton(d, "cmdEsporta");
+            QVERIFY(clickButton(d, "cmdEsporta"));
             QVERIFY(d->isVisible());
-            clickButton(d, "cmdEsci");
+            QVERIFY(clickButton(d, "cmdEsci"));
         });
-        clickButton(w, "cmdEsporta");
+        QVERIFY(clickButton(w, "cmdEsporta"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -692,7 +693,7 @@ void menuDuplicate(Program &p)
 {
     fileMenu();
     QWidget *w = p.open("TfrmMenu");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     type(w, "txtStagione", "Inverno");
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("chkSegnalato")), QStringLiteral("Sì"));
@@ -700,7 +701,7 @@ void menuDuplicate(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::archiveAccess)});
-        clickButton(w, "cmdDuplica");
+        QVERIFY(clickButton(w, "cmdDuplica"));
     }
     const QString screenFaults =
         screenChanges(screen, w,
@@ -737,11 +738,11 @@ void quotePdf(Program &p)
         const MessageBoxes messages({warning(texts::quotePdfFailure, QMessageBox::Ok)});
         const auto dialog = onNextModal([](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmCrea_PDF_Prev"));
-            clickButton(d, "btnStampa");
+            QVERIFY(clickButton(d, "btnStampa"));
             QVERIFY(d->isVisible()); // for another try
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "cmdPDF");
+        QVERIFY(clickButton(w, "cmdPDF"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -763,12 +764,12 @@ void quoteNumbering(Program &p)
             QCOMPARE(d->objectName(), QStringLiteral("TfrmNumerazione"));
             QCOMPARE(child<QLineEdit>(d, "txtInizio")->text(), QStringLiteral("40"));
             type(d, "txtInizio", "25");
-            clickButton(d, "btnApplica");
+            QVERIFY(clickButton(d, "btnApplica"));
             QVERIFY(d->isVisible());
             QCOMPARE(child<QLineEdit>(d, "txtInizio")->text(), QStringLiteral("25"));
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "cmdNumerazione");
+        QVERIFY(clickButton(w, "cmdNumerazione"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -788,13 +789,13 @@ void quoteLogo(Program &p)
         const auto dialog = onNextModal([](QWidget *d) {
             auto *logo = qobject_cast<TfrmLogo *>(d);
             QVERIFY(logo);
-            clickButton(d, "btnCancLogo"); // no logo: a blank picture
-            clickButton(d, "btnApplica");
+            QVERIFY(clickButton(d, "btnCancLogo")); // no logo: a blank picture
+            QVERIFY(clickButton(d, "btnApplica"));
             QVERIFY(d->isVisible());
             QCOMPARE(logo->picture().size(), QSize(2, 2));
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "btnLogo");
+        QVERIFY(clickButton(w, "btnLogo"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -814,7 +815,7 @@ void quoteClose(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::settingsNotWritten)});
-        clickButton(w, "cmdEsci");
+        QVERIFY(clickButton(w, "cmdEsci"));
     }
     QVERIFY(!w->isVisible());
     QVERIFY(brisvola::window(QStringLiteral("TfrmAvvio"))->isVisible());
@@ -835,14 +836,14 @@ void reservationDuplicate(Program &p)
 {
     fileReservation(QStringLiteral("2024"));
     QWidget *w = p.open("TfrmPrenotazioni");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("txtGiornoRit")), QStringLiteral("15"));
     const Files files = p.files();
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::archiveAccess)});
-        clickButton(w, "cmdDuplica");
+        QVERIFY(clickButton(w, "cmdDuplica"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -865,14 +866,14 @@ void customerDuplicate(Program &p)
 {
     fileCustomer();
     QWidget *w = p.open("TfrmFornitori");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("lblFile01")), QStringLiteral("contratto.pdf"));
     const Files files = p.files();
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({error(texts::archiveAccess)});
-        clickButton(w, "cmdDuplica");
+        QVERIFY(clickButton(w, "cmdDuplica"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -891,7 +892,7 @@ void customerPdf(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::customerPdfFailure, QMessageBox::Ok)});
-        clickButton(w, "cmdPDF");
+        QVERIFY(clickButton(w, "cmdPDF"));
     }
     const QString screenFaults = screenChanges(screen, w);
     QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
@@ -913,7 +914,7 @@ void passwordChange(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({plain(texts::passwordNotChanged)});
-        clickButton(w, "cmdOK");
+        QVERIFY(clickButton(w, "cmdOK"));
     }
     QVERIFY(w->isVisible());
     const QString screenFaults = screenChanges(screen, w);
@@ -932,7 +933,7 @@ void copyNow(Program &p)
     QVERIFY(QTest::qWaitForWindowExposed(&copies));
     {
         const MessageBoxes messages({warning(texts::copyFailed, QMessageBox::Ok)});
-        clickButton(&copies, "btnCopiaOra");
+        QVERIFY(clickButton(&copies, "btnCopiaOra"));
     }
     QVERIFY(copies.isVisible());
     const QString fileFaults = p.fileChanges(files);
@@ -950,7 +951,7 @@ void todaysSummary(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({plain(texts::archiveAccess)});
-        clickButton(calendar, "btnOggi");
+        QVERIFY(clickButton(calendar, "btnOggi"));
     }
     QWidget *summary = brisvola::existingWindow(QStringLiteral("TfrmRiepAnnuale"));
     QVERIFY(summary && summary->isVisible());

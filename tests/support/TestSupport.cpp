@@ -192,27 +192,32 @@ std::optional<QString> typeInto(QWidget *window, const QString &name, const QStr
     return controlText(window, name);
 }
 
-void doubleClickRow(QListView *list, int row)
+bool doubleClickRow(QListView *list, int row)
 {
-    QVERIFY(list);
+    if (!list || !list->model())
+        return false;
     const QModelIndex index = list->model()->index(row, 0);
-    QVERIFY(index.isValid());
+    if (!index.isValid())
+        return false;
     list->scrollTo(index);
     const QRect r = list->visualRect(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    return true;
 }
 
-void doubleClickRow(QWidget *dialog, int row)
+bool doubleClickRow(QWidget *dialog, int row)
 {
-    doubleClickRow(dialog->findChild<QListView *>(QStringLiteral("lstRecords")), row);
+    return doubleClickRow(dialog->findChild<QListView *>(QStringLiteral("lstRecords")), row);
 }
 
-void clickButton(QWidget *window, const char *name)
+bool clickButton(QWidget *window, const char *name)
 {
     auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(b && b->isEnabled(), name);
+    if (!b || !b->isEnabled())
+        return false;
     QTest::mouseClick(b, Qt::LeftButton);
+    return true;
 }
 
 void chooseThrough(QWidget *window, const char *button, int row,
@@ -228,13 +233,17 @@ void chooseThrough(QWidget *window, const char *button, int row,
                         QVERIFY2(e, qPrintable(edit));
                         e->setText(text);
                     }
-                    clickButton(find, "btnCerca");
+                    QVERIFY(clickButton(find, "btnCerca"));
                 }
-                doubleClickRow(w, row);
+                QVERIFY(doubleClickRow(w, row));
                 chosen = !w->isVisible();
             },
             where);
-        clickButton(window, button);
+        if (!clickButton(window, button)) {
+            QTest::qFail(QByteArray("no enabled button ").append(button).constData(),
+                         where.file_name(), int(where.line()));
+            return;
+        }
     }
     if (!chosen && !QTest::currentTestFailed())
         QTest::qFail("the dialog stayed open after the double click", where.file_name(),

@@ -139,9 +139,9 @@ ModalExpectation chooseFile(const QString &path,
 RecordList *recordList(QWidget *dialog);
 std::optional<QStringList> recordLines(QWidget *dialog);
 // Double-clicks a line as a user does (a click first, then the double click), in a list or in a
-// dialog's result list.
-void doubleClickRow(QListView *list, int row);
-void doubleClickRow(QWidget *dialog, int row);
+// dialog's result list; false when there is no such list or line.
+[[nodiscard]] bool doubleClickRow(QListView *list, int row);
+[[nodiscard]] bool doubleClickRow(QWidget *dialog, int row);
 // In tables of typing cases: as a start text, the control keeps what it shows; as an expected
 // text, what the control shows is not looked at.
 inline const QString asItIs = QStringLiteral("<as it is>");
@@ -151,8 +151,8 @@ std::optional<QString> controlText(QWidget *window, const QString &name);
 // Gives a window's named edit or drop-down the focus and types keys into it as the user does
 // ('\b' is Backspace); the text it shows then, nullopt when the window has no such control.
 std::optional<QString> typeInto(QWidget *window, const QString &name, const QString &keys);
-// Clicks a window's named button, which must be there and enabled.
-void clickButton(QWidget *window, const char *name);
+// Clicks a window's named button; false when it has no such button or the button is disabled.
+[[nodiscard]] bool clickButton(QWidget *window, const char *name);
 // Opens a find or flagged-list dialog through the window's button and, in it, types the criteria
 // (edit name, text), searches (a find only) and double-clicks line row; fails when no dialog
 // comes or it stays open.
