@@ -27,6 +27,11 @@ void setNow(const QDateTime &moment)
     fixedMoment() = moment;
 }
 
+QDateTime fixedNow()
+{
+    return fixedMoment();
+}
+
 QString dateText(const QDate &date)
 {
     return date.isValid() ? date.toString(QLatin1String(dateFormat)) : QString();

@@ -11,6 +11,8 @@ QDate today();
 
 // Fixes the clock at the given moment; an invalid QDateTime gives the real clock back.
 void setNow(const QDateTime &moment);
+// The moment the clock is fixed at; invalid while the real clock runs.
+QDateTime fixedNow();
 
 // The program's own formats, whatever the machine's regional settings are.
 inline constexpr const char *dateFormat = "dd/MM/yyyy";

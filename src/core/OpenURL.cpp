@@ -58,6 +58,11 @@ void setUrlOpener(UrlOpener opener)
     installedOpener() = std::move(opener);
 }
 
+UrlOpener urlOpener()
+{
+    return installedOpener();
+}
+
 QString fileNotOpenedMessage(const QString &path)
 {
     const QFileInfo file(path);

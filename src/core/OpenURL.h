@@ -29,6 +29,8 @@ QString mailtoLink(const QString &address, const QString &subject = {}, const QS
 // QDesktopServices back.
 using UrlOpener = std::function<bool(const QUrl &)>;
 void setUrlOpener(UrlOpener opener);
+// The opener installed; empty while QDesktopServices opens.
+UrlOpener urlOpener();
 
 // The warnings shown when the system refuses. A file is named by its bare name; the second
 // sentence speaks of PDF readers for a PDF file and of this kind of file for any other.

@@ -26,6 +26,11 @@ void setProgramFolder(const QString &folder)
     overriddenFolder() = cleaned;
 }
 
+QString programFolderOverride()
+{
+    return overriddenFolder();
+}
+
 QString programFile(const QString &fileName)
 {
     return programFolder() + QLatin1Char('/') + fileName;

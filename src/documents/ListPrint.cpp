@@ -25,4 +25,9 @@ void setPrinter(Printer printer)
     installed() = std::move(printer);
 }
 
+Printer printer()
+{
+    return installed();
+}
+
 } // namespace listprint

@@ -17,5 +17,7 @@ using Printer =
 void print(QWidget *parent, const QString &title, const QStringList &lines);
 // Installs a printer; an empty function restores the document engine's.
 void setPrinter(Printer printer);
+// The printer installed; empty while the document engine prints.
+Printer printer();
 
 } // namespace listprint

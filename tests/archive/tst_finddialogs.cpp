@@ -29,16 +29,6 @@ namespace {
 const RecordLayout layout(FieldEncoding::LengthPrefixed,
                           {{"Nome", 30}, {"Citta", 20}, {"Flag", 2}});
 
-// Catches the shell "open" of a file.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 struct Fixture
 {
     TempProgramFolder folder;
@@ -118,10 +108,11 @@ void TestFindDialogs::searchListsSortedLines()
     QCOMPARE(d.windowTitle(), QStringLiteral(" Trova prove"));
     QCOMPARE(d.size(), QSize(862, 560));
 
-    clickButton(&d, "btnCerca");
-    QCOMPARE(recordLines(&d),
-             QStringList({"Arrosto di v  Città: Torino", "Pasta         Città: Roma",
-                          "zuppa         Città: Roma"}));
+    QVERIFY(clickButton(&d, "btnCerca"));
+    const std::optional<QStringList> lines = recordLines(&d);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({"Arrosto di v  Città: Torino", "Pasta         Città: Roma",
+                                  "zuppa         Città: Roma"}));
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente riepilogo contiene 3 schede."));
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("lblConta"))->text(), QStringLiteral("0"));
@@ -133,8 +124,10 @@ void TestFindDialogs::searchListsSortedLines()
     two.show();
     two.criterion(QStringLiteral("txtCitta"))->setText(QStringLiteral("ROMA"));
     two.criterion(QStringLiteral("txtNome"))->setText(QStringLiteral("pAs"));
-    clickButton(&two, "btnCerca");
-    QCOMPARE(recordLines(&two), QStringList({"Pasta         Città: Roma"}));
+    QVERIFY(clickButton(&two, "btnCerca"));
+    const std::optional<QStringList> twoLines = recordLines(&two);
+    QVERIFY(twoLines);
+    QCOMPARE(*twoLines, QStringList({"Pasta         Città: Roma"}));
     QCOMPARE(two.findChild<QLabel *>(QStringLiteral("lblConta"))->text(), QStringLiteral("2"));
 }
 
@@ -175,7 +168,7 @@ void TestFindDialogs::criteriaPageKeysAndFocus()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(messages.texts(),
              QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
-    clickButton(&d, "btnChiudi");
+    QVERIFY(clickButton(&d, "btnChiudi"));
     QVERIFY(!d.isVisible());
     QVERIFY(!wait->isVisible());
     QCOMPARE(recordList(&d)->count(), 0);
@@ -189,17 +182,17 @@ void TestFindDialogs::quickFindThroughTheButtons()
     MessageRecorder messages;
     FindDialog d(f.find());
     d.show();
-    clickButton(&d, "btnCerca");
+    QVERIFY(clickButton(&d, "btnCerca"));
     QLineEdit *trova = d.findChild<QLineEdit *>(QStringLiteral("txtTrova"));
     trova->setText(QStringLiteral("PASTA"));
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        clickButton(&d, "btnTrova");
+        QVERIFY(clickButton(&d, "btnTrova"));
         seen << recordList(&d)->currentText().left(12).trimmed();
     }
     QCOMPARE(seen, QStringList({"Pasta al for", "pasta e fagi", "Pasta al for"}));
     trova->setText(QStringLiteral("zup"));
-    clickButton(&d, "btnTrova");
+    QVERIFY(clickButton(&d, "btnTrova"));
     QCOMPARE(recordList(&d)->currentRow(), 3);
     QVERIFY(messages.shown.isEmpty());
 
@@ -207,8 +200,8 @@ void TestFindDialogs::quickFindThroughTheButtons()
     FindDialog none(f.find());
     none.show();
     none.criterion(QStringLiteral("txtNome"))->setText(QStringLiteral("nessuno"));
-    clickButton(&none, "btnCerca");
-    clickButton(&none, "btnTrova");
+    QVERIFY(clickButton(&none, "btnCerca"));
+    QVERIFY(clickButton(&none, "btnTrova"));
     QCOMPARE(messages.texts(),
              QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
     QCOMPARE(messages.shown.first().kind, brisvola::MessageKind::Plain);
@@ -254,9 +247,11 @@ void TestFindDialogs::doubleClickGivesBackTheLineClicked()
         FindDialog d(f.find(), &opener);
         d.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QLatin1String(rows[i].second));
         d.show();
-        clickButton(&d, "btnCerca");
-        QCOMPARE(recordLines(&d).at(rows[i].first), QStringLiteral("Gemello       Città: Roma"));
-        doubleClickRow(&d, rows[i].first);
+        QVERIFY(clickButton(&d, "btnCerca"));
+        const std::optional<QStringList> lines = recordLines(&d);
+        QVERIFY(lines);
+        QCOMPARE(lines->at(rows[i].first), QStringLiteral("Gemello       Città: Roma"));
+        QVERIFY(doubleClickRow(&d, rows[i].first));
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(given(d.chosen()), expected[i]);
@@ -266,7 +261,7 @@ void TestFindDialogs::doubleClickGivesBackTheLineClicked()
     // Enter on a line does what a double click does.
     FindDialog keys(f.find(), &opener);
     keys.show();
-    clickButton(&keys, "btnCerca");
+    QVERIFY(clickButton(&keys, "btnCerca"));
     recordList(&keys)->setCurrentRow(0);
     QTest::keyClick(recordList(&keys), Qt::Key_Return);
     QVERIFY(!keys.isVisible());
@@ -276,7 +271,7 @@ void TestFindDialogs::doubleClickGivesBackTheLineClicked()
     // The flagged list does the same.
     FlaggedListDialog flagged(f.flagged(), &opener);
     flagged.show();
-    doubleClickRow(&flagged, 1);
+    QVERIFY(doubleClickRow(&flagged, 1));
     QVERIFY(!flagged.isVisible());
     QCOMPARE(given(flagged.chosen()), (QPair<qint64, QString>{3, "Gemello"}));
     untouched();
@@ -289,7 +284,7 @@ void TestFindDialogs::closedWithoutALine()
     // No line selected: closes silently, nothing given back.
     FindDialog none(f.find());
     none.show();
-    clickButton(&none, "btnCerca");
+    QVERIFY(clickButton(&none, "btnCerca"));
     none.lstRecordsDblClick();
     QVERIFY(!none.isVisible());
     QVERIFY(!none.chosen());
@@ -301,7 +296,7 @@ void TestFindDialogs::closedWithoutALine()
     // Closed with Escape after a search: nothing either.
     FindDialog escaped(f.find());
     escaped.show();
-    clickButton(&escaped, "btnCerca");
+    QVERIFY(clickButton(&escaped, "btnCerca"));
     escaped.reject();
     QVERIFY(!escaped.chosen());
 }
@@ -314,7 +309,7 @@ void TestFindDialogs::searchFailureStaysOnCriteria()
     c.archivePath = [&] { return f.folder.path(); }; // a folder cannot be opened as an archive
     FindDialog d(c);
     d.show();
-    clickButton(&d, "btnCerca");
+    QVERIFY(clickButton(&d, "btnCerca"));
     QCOMPARE(messages.texts(), QStringList{texts::archiveAccess});
     QCOMPARE(messages.shown.first().kind, brisvola::MessageKind::Plain);
     QVERIFY(d.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
@@ -329,8 +324,8 @@ void TestFindDialogs::printsTheListInOrder()
     const ListPrintRecorder printer;
     FindDialog d(f.find());
     d.show();
-    clickButton(&d, "btnCerca");
-    clickButton(&d, "btnStampa");
+    QVERIFY(clickButton(&d, "btnCerca"));
+    QVERIFY(clickButton(&d, "btnStampa"));
     QCOMPARE(printer.title, QStringLiteral("Riepilogo prove"));
     QCOMPARE(printer.lines, QStringList({"A             Città: y", "B             Città: x"}));
 }
@@ -345,8 +340,9 @@ void TestFindDialogs::flaggedListsOnlyFlagged()
     FlaggedConfig c = f.flagged();
     FlaggedListDialog d(c);
     d.show();
-    QCOMPARE(recordLines(&d),
-             QStringList({"Arrosto       Città: Roma", "Zuppa         Città: Roma"}));
+    const std::optional<QStringList> lines = recordLines(&d);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({"Arrosto       Città: Roma", "Zuppa         Città: Roma"}));
     QCOMPARE(d.objectName(), QStringLiteral("TfrmProveSegnalate"));
     QVERIFY(d.findChild<QLabel *>(QStringLiteral("lblRigo03"))->isVisible());
 
@@ -356,7 +352,7 @@ void TestFindDialogs::flaggedListsOnlyFlagged()
     empty.show();
     QCOMPARE(recordList(&empty)->count(), 0);
     QVERIFY(QFile::exists(f.folder.file(QStringLiteral("Nuovo.pro"))));
-    clickButton(&empty, "btnTrova");
+    QVERIFY(clickButton(&empty, "btnTrova"));
     QCOMPARE(messages.last(),
              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
 }
@@ -383,8 +379,7 @@ void TestFindDialogs::exportGridAndFile()
     f.add(QStringLiteral("Pâté & <crostini>"), QStringLiteral("Roma"), true);
     f.add(QStringLiteral("Zuppa"), QStringLiteral("Bari"), false);
     MessageRecorder messages;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     ExportDialog d(exportConfig(f));
     d.show();
     auto *grid = d.findChild<QTableView *>(QStringLiteral("grdRecords"));
@@ -411,8 +406,8 @@ void TestFindDialogs::exportGridAndFile()
     QApplication::sendEvent(d.findChild<QToolButton *>(QStringLiteral("cmdEsporta")), &enter);
     QCOMPARE(info->text(), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
 
-    clickButton(&d, "cmdEsporta");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(clickButton(&d, "cmdEsporta"));
+    catcher.stop();
     QCOMPARE(messages.texts(), QStringList({texts::exportQuestion, texts::exportDone}));
     QCOMPARE(messages.shown[0].buttons, brisvola::MessageButtons::YesNo);
     QFile file(f.folder.file(QStringLiteral("Prove.xls")));
@@ -430,7 +425,7 @@ void TestFindDialogs::exportGridAndFile()
     // kind of file rather than of PDF readers.
     RefusingShell shell;
     messages.clear();
-    clickButton(&d, "cmdEsporta");
+    QVERIFY(clickButton(&d, "cmdEsporta"));
     QCOMPARE(shell.asked, catcher.opened);
     QCOMPARE(messages.texts(),
              QStringList({texts::exportQuestion, texts::exportDone,
@@ -451,12 +446,12 @@ void TestFindDialogs::exportFailureAndNo()
     d.show();
     // No to the first question: nothing is written.
     messages.answerNext(brisvola::MessageAnswer::No);
-    clickButton(&d, "cmdEsporta");
+    QVERIFY(clickButton(&d, "cmdEsporta"));
     QVERIFY(!QFile::exists(d.filePath()));
     // The file cannot be written (a folder stands where it goes): the failure message.
     QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Prove.xls")));
     messages.clear();
-    clickButton(&d, "cmdEsporta");
+    QVERIFY(clickButton(&d, "cmdEsporta"));
     QCOMPARE(messages.texts(), QStringList({texts::exportQuestion, texts::exportFailure}));
     QCOMPARE(messages.shown[1].kind, brisvola::MessageKind::Plain);
 }
@@ -499,7 +494,7 @@ void TestFindDialogs::longWorkShowsProgressAndStops()
 
         seen.clear();
         stopWriting = true;
-        clickButton(&d, "cmdEsporta");
+        QVERIFY(clickButton(&d, "cmdEsporta"));
         QVERIFY(!seen.isEmpty());
         QVERIFY(seen.first().startsWith(QStringLiteral("Scrittura del file in corso: ")));
         // Stopped: no failure message, no question to open it, the previous file whole.
@@ -519,7 +514,7 @@ void TestFindDialogs::longWorkShowsProgressAndStops()
     });
     FindDialog find(f.find());
     find.show();
-    clickButton(&find, "btnCerca");
+    QVERIFY(clickButton(&find, "btnCerca"));
     QVERIFY(!recordList(&find)->isVisible());
     ProgressDialog::setStepHook({});
 }

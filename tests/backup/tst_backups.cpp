@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 using namespace backup;
@@ -20,13 +22,6 @@ using namespace backup;
 namespace {
 
 const QDateTime t0(QDate(2026, 3, 1), QTime(10, 0, 0));
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -61,10 +56,13 @@ const QStringList notData = {
     QStringLiteral("foto.jpg"),       QStringLiteral("note.txt"),
 };
 
-void writeData(const QString &folder, const QMap<QString, QByteArray> &data)
+// Writes every file of the data into the folder; false as soon as one cannot be written.
+[[nodiscard]] bool writeData(const QString &folder, const QMap<QString, QByteArray> &data)
 {
     for (auto it = data.cbegin(); it != data.cend(); ++it)
-        QVERIFY(writeFile(QDir(folder).filePath(it.key()), it.value()));
+        if (!writeFile(QDir(folder).filePath(it.key()), it.value()))
+            return false;
+    return true;
 }
 
 // Every data file of the folder with its bytes.
@@ -114,14 +112,16 @@ struct stat statOf(const QString &path)
 class TestBackups : public QObject
 {
     Q_OBJECT
+    std::optional<FixedClock> m_clock;
+
 private slots:
-    void init() { brisvola::setNow(t0); }
-    void cleanup() { brisvola::setNow(QDateTime()); }
+    void init() { m_clock.emplace(t0); }
+    void cleanup() { m_clock.reset(); }
 
     void copyHoldsTheDataByteForByte()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         for (const QString &name : notData)
             QVERIFY(writeFile(folder.file(name), "not data"));
 
@@ -168,7 +168,7 @@ private slots:
     void copiesWithinOneSecondAreNumbered()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         for (int i = 0; i < 3; ++i)
             QVERIFY(backupNow(CopyKind::Manual).ok());
         const QString place = placeOf(folder.path());
@@ -180,7 +180,7 @@ private slots:
     void interruptedCopyIsNeverOfferedAndGoesAtTheNextCopy()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         const QString place = placeOf(folder.path());
         // One stopped before its list, one whose list was cut in the middle of a line.
         const QString stopped = QDir(place).filePath(QStringLiteral("2026-02-28 09.00.00"));
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(offeredCopies().isEmpty());
         QVERIFY(copyDue());
 
-        brisvola::setNow(t0.addSecs(60));
+        m_clock->set(t0.addSecs(60));
         QVERIFY(backupNow(CopyKind::Manual).ok());
         QCOMPARE(namesIn(place), (QStringList{QStringLiteral("2026-03-01 10.01.00"),
                                               QStringLiteral("Vecchie copie")}));
@@ -205,9 +205,9 @@ private slots:
     void twelveCopiesLeaveTheLastTen()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         for (int i = 0; i < 12; ++i) {
-            brisvola::setNow(t0.addDays(i));
+            m_clock->set(t0.addDays(i));
             QVERIFY(backupNow(CopyKind::Manual).ok());
         }
         const QStringList names = completeNames(placeOf(folder.path()));
@@ -223,14 +223,14 @@ private slots:
     void unchangedFilesAreHardLinks()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         const CopyResult first = backupNow(CopyKind::Manual).first;
         QVERIFY(first.ok);
         QCOMPARE(first.linked, 0);
         QVERIFY(writeFile(folder.file("Menu.pro"), QByteArray(4824, 'M')));
         // Same size, other bytes: a copy, not a link.
         QVERIFY(writeFile(folder.file("2025.pre"), QByteArray(4886, 'q')));
-        brisvola::setNow(t0.addSecs(1));
+        m_clock->set(t0.addSecs(1));
         const CopyResult second = backupNow(CopyKind::Manual).first;
         QVERIFY(second.ok);
         if (second.linked == 0)
@@ -260,7 +260,7 @@ private slots:
     void aChangedCopyIsNotCarriedForward()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(backupNow(CopyKind::Automatic).ok());
         const Copy first = completeCopies(placeOf(folder.path())).first();
         const QString attachment = QStringLiteral("Documenti_Allegati/vecchi/piatti.xls");
@@ -273,9 +273,9 @@ private slots:
         }
         QVERIFY(!verifyCopy(first));
 
-        brisvola::setNow(t0.addDays(2));
+        m_clock->set(t0.addDays(2));
         QVERIFY(backupNow(CopyKind::Automatic).ok());
-        brisvola::setNow(t0.addDays(3));
+        m_clock->set(t0.addDays(3));
         QVERIFY(backupNow(CopyKind::Automatic).ok());
         const QList<Copy> copies = completeCopies(placeOf(folder.path()));
         QCOMPARE(copies.size(), 3);
@@ -291,11 +291,11 @@ private slots:
     void copiesSayHowTheyWereMade()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(backupNow(CopyKind::Automatic).ok());
-        brisvola::setNow(t0.addSecs(60));
+        m_clock->set(t0.addSecs(60));
         QVERIFY(backupNow(CopyKind::Manual).ok());
-        brisvola::setNow(t0.addSecs(120));
+        m_clock->set(t0.addSecs(120));
         QCOMPARE(restore(completeCopies(placeOf(folder.path())).last()).outcome,
                  RestoreOutcome::Restored);
         QList<Offered> offered = offeredCopies();
@@ -330,10 +330,10 @@ private slots:
         QFETCH(qint64, secondsAfterCopy);
         QFETCH(bool, due);
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(copyDue());
         QVERIFY(backupNow(CopyKind::Manual).ok());
-        brisvola::setNow(t0.addSecs(secondsAfterCopy));
+        m_clock->set(t0.addSecs(secondsAfterCopy));
         QCOMPARE(copyDue(), due);
     }
 
@@ -341,7 +341,7 @@ private slots:
     {
         TempProgramFolder folder;
         QTemporaryDir usb;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(setSecondFolder(usb.path()));
         QCOMPARE(secondFolder(), QDir::toNativeSeparators(usb.path()));
         QVERIFY(QFileInfo::exists(folder.file("Copie.ini")));
@@ -373,7 +373,7 @@ private slots:
     {
         TempProgramFolder folder;
         QTemporaryDir usb;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(setSecondFolder(usb.path()));
         // A full stick or a protected one: nothing can be written there.
         QVERIFY(QDir().mkpath(placeOf(usb.path())));
@@ -402,11 +402,11 @@ private slots:
     void failedCopyIsRemovedAndTheDataStay()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(backupNow(CopyKind::Manual).ok());
         const QString place = placeOf(folder.path());
         // A data file gone while the copy runs stops it halfway, after two files were written.
-        brisvola::setNow(t0.addSecs(1));
+        m_clock->set(t0.addSecs(1));
         const CopyResult partial =
             makeCopy(folder.path(),
                      {QStringLiteral("Clienti.pro"), QStringLiteral("Menu.pro"),
@@ -436,7 +436,7 @@ private slots:
     void restoreBringsBackTheBytesAndLeavesAPreRestoreCopy()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(writeFile(folder.file("Ricettario.xls"), "export"));
         QVERIFY(backupNow(CopyKind::Manual).ok());
         const Copy yesterday = completeCopies(placeOf(folder.path())).first();
@@ -449,10 +449,10 @@ private slots:
         spoilt[QStringLiteral("2026.pre")] = QByteArray(4886, 'n');
         spoilt[QStringLiteral("Documenti_Allegati/vecchi/piatti.xls")] = "<html>changed";
         QFile::remove(folder.file("7.jpg"));
-        writeData(folder.path(), spoilt);
+        QVERIFY(writeData(folder.path(), spoilt));
         QCOMPARE(dataOf(folder.path()), spoilt);
 
-        brisvola::setNow(t0.addDays(1));
+        m_clock->set(t0.addDays(1));
         const RestoreResult result = restore(yesterday);
         QCOMPARE(result.outcome, RestoreOutcome::Restored);
         QCOMPARE(dataOf(folder.path()), sampleData());
@@ -476,15 +476,15 @@ private slots:
     void restoringTheOldestOfTenKeepsIt()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         for (int i = 0; i < 10; ++i) {
-            brisvola::setNow(t0.addDays(i));
+            m_clock->set(t0.addDays(i));
             if (i == 1)
                 QVERIFY(writeFile(folder.file("Menu.pro"), "later"));
             QVERIFY(backupNow(CopyKind::Manual).ok());
         }
         const Copy oldest = completeCopies(placeOf(folder.path())).last();
-        brisvola::setNow(t0.addDays(20));
+        m_clock->set(t0.addDays(20));
         QCOMPARE(restore(oldest).outcome, RestoreOutcome::Restored);
         QCOMPARE(dataOf(folder.path()), sampleData());
         const QStringList names = completeNames(placeOf(folder.path()));
@@ -506,18 +506,18 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(backupNow(CopyKind::Manual).ok());
         const Copy copy = completeCopies(placeOf(folder.path())).first();
         QMap<QString, QByteArray> today = sampleData();
         today[QStringLiteral("Menu.pro")] = "today's menus";
-        writeData(folder.path(), today);
+        QVERIFY(writeData(folder.path(), today));
 
         const QString inCopy = QDir(copy.folder).filePath(file);
         QFile::remove(inCopy);
         if (!bytes.isEmpty())
             QVERIFY(writeFile(inCopy, bytes));
-        brisvola::setNow(t0.addDays(1));
+        m_clock->set(t0.addDays(1));
         const RestoreResult result = restore(copy);
         QCOMPARE(result.outcome, RestoreOutcome::Mismatch);
         QCOMPARE(dataOf(folder.path()), today);
@@ -532,13 +532,13 @@ private slots:
     void restoreThatCannotWriteChangesNothing()
     {
         TempProgramFolder folder;
-        writeData(folder.path(), sampleData());
+        QVERIFY(writeData(folder.path(), sampleData()));
         QVERIFY(backupNow(CopyKind::Manual).ok());
         const Copy copy = completeCopies(placeOf(folder.path())).first();
         QMap<QString, QByteArray> today = sampleData();
         today[QStringLiteral("Menu.pro")] = "today's menus";
-        writeData(folder.path(), today);
-        brisvola::setNow(t0.addDays(1));
+        QVERIFY(writeData(folder.path(), today));
+        m_clock->set(t0.addDays(1));
         {
             // The copies cannot be written: without the copy of today's data, no restore.
             const ReadOnlyPath readOnly(placeOf(folder.path()));

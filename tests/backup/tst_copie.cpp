@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace brisvola;
 
 namespace texts {
@@ -56,14 +58,6 @@ namespace {
 
 const QDateTime t0(QDate(2026, 3, 1), QTime(10, 0, 0));
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -86,7 +80,7 @@ void withCopiesWindow(QWidget *launcher, const std::function<void(QWidget *)> &c
     const auto opened = onNextModal([&](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("TfrmCopie"));
         check(w);
-        clickButton(w, "btnChiudi");
+        QVERIFY(clickButton(w, "btnChiudi"));
         QVERIFY(!w->isVisible());
     });
     QTest::mouseClick(launcher->findChild<Picture *>(QStringLiteral("imgCopie")), Qt::LeftButton);
@@ -106,20 +100,22 @@ class TestCopie : public QObject
 {
     Q_OBJECT
 
+    std::optional<FixedClock> m_clock;
     TempProgramFolder *m_folder = nullptr;
     MessageRecorder *m_messages = nullptr;
 
     QWidget *launcher() { return window(QStringLiteral("TfrmAvvio")); }
 
-    void login()
+    // Logs in with the password of the store; false unless the launcher comes after it.
+    [[nodiscard]] bool login()
     {
         auto *w = window<TfrmPassword>(QStringLiteral("TfrmPassword"));
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (!QTest::qWaitForWindowExposed(w))
+            return false;
         w->findChild<QLineEdit *>(QStringLiteral("txtPassword"))
             ->setText(QStringLiteral("BENVENUTITUTTI"));
-        clickButton(w, "cmdOK");
-        QVERIFY(launcher()->isVisible());
+        return clickButton(w, "cmdOK") && launcher()->isVisible();
     }
 
 private slots:
@@ -131,15 +127,15 @@ private slots:
 
     void init()
     {
-        setNow(t0);
+        m_clock.emplace(t0);
         m_folder = new TempProgramFolder;
         m_messages = new MessageRecorder;
         IniFile store(programFile(password::storeFileName));
         store.setValue(QStringLiteral("Accesso"), QStringLiteral("Valore"),
                        Crypt::Scramble(QStringLiteral("BENVENUTITUTTI")));
         QVERIFY(store.save());
-        writeFile(programFile(QStringLiteral("Ricettario.pro")), QByteArray(12718, 'r'));
-        writeFile(programFile(QStringLiteral("2026.pre")), QByteArray(4886, 'p'));
+        QVERIFY(writeFile(programFile(QStringLiteral("Ricettario.pro")), QByteArray(12718, 'r')));
+        QVERIFY(writeFile(programFile(QStringLiteral("2026.pre")), QByteArray(4886, 'p')));
     }
 
     void cleanup()
@@ -147,25 +143,25 @@ private slots:
         destroyWindows();
         delete m_messages;
         delete m_folder;
-        setNow(QDateTime());
+        m_clock.reset();
     }
 
     void copyAfterLoginOnceADay()
     {
-        login();
+        QVERIFY(login());
         QCOMPARE(copyNames(), QStringList{QStringLiteral("2026-03-01 10.00.00")});
         QVERIFY(m_messages->shown.isEmpty());
 
         // Later the same day: no second copy.
-        setNow(t0.addSecs(8 * 3600));
+        m_clock->set(t0.addSecs(8 * 3600));
         launcher()->hide();
-        login();
+        QVERIFY(login());
         QCOMPARE(copyNames().size(), 1);
 
         // The next day: a new copy.
-        setNow(t0.addDays(1).addSecs(60));
+        m_clock->set(t0.addDays(1).addSecs(60));
         launcher()->hide();
-        login();
+        QVERIFY(login());
         QCOMPARE(copyNames(), (QStringList{QStringLiteral("2026-03-02 10.01.00"),
                                            QStringLiteral("2026-03-01 10.00.00")}));
         QVERIFY(m_messages->shown.isEmpty());
@@ -180,7 +176,7 @@ private slots:
         const ReadOnlyPath readOnly(place);
         if (readOnly.writable())
             QSKIP("The temporary folder cannot be made read-only here.");
-        login();
+        QVERIFY(login());
         QCOMPARE(m_messages->texts(), QStringList{texts::automaticFailed});
         QCOMPARE(m_messages->shown.first().kind, MessageKind::Warning);
         QVERIFY(launcher()->isVisible());
@@ -204,11 +200,11 @@ private slots:
             QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblCartella"))->text(),
                      QStringLiteral("Seconda cartella delle copie: nessuna."));
 
-            clickButton(w, "btnCopiaOra");
+            QVERIFY(clickButton(w, "btnCopiaOra"));
             QCOMPARE(m_messages->texts(), QStringList{texts::copyDone});
             QCOMPARE(m_messages->shown.last().kind, MessageKind::Information);
-            setNow(t0.addSecs(3600));
-            clickButton(w, "btnCopiaOra");
+            m_clock->set(t0.addSecs(3600));
+            QVERIFY(clickButton(w, "btnCopiaOra"));
             QCOMPARE(lines(w),
                      (QStringList{QStringLiteral("01/03/2026 11:00   3 file   0,0 MB   manuale"),
                                   QStringLiteral("01/03/2026 10:00   3 file   0,0 MB   manuale")}));
@@ -221,8 +217,8 @@ private slots:
     {
         QVERIFY(backup::backupNow(backup::CopyKind::Manual).ok());
         // Yesterday's copy; today an archive is spoilt by hand.
-        setNow(t0.addDays(1));
-        writeFile(programFile(QStringLiteral("Ricettario.pro")), "rovinato");
+        m_clock->set(t0.addDays(1));
+        QVERIFY(writeFile(programFile(QStringLiteral("Ricettario.pro")), "rovinato"));
         QWidget *l = launcher();
         l->show();
         QVERIFY(QTest::qWaitForWindowExposed(l));
@@ -232,7 +228,7 @@ private slots:
             list->setCurrentRow(0);
             // No: nothing happens.
             m_messages->answerNext(MessageAnswer::No);
-            clickButton(w, "btnRipristina");
+            QVERIFY(clickButton(w, "btnRipristina"));
             QCOMPARE(m_messages->texts(), QStringList{texts::restoreQuestion});
             QCOMPARE(m_messages->shown.first().kind, MessageKind::Question);
             QCOMPARE(readFile(programFile(QStringLiteral("Ricettario.pro"))),
@@ -240,7 +236,7 @@ private slots:
             QCOMPARE(lines(w).size(), 1);
 
             m_messages->clear();
-            clickButton(w, "btnRipristina");
+            QVERIFY(clickButton(w, "btnRipristina"));
             QCOMPARE(m_messages->texts(), (QStringList{texts::restoreQuestion, texts::restored}));
             QCOMPARE(m_messages->shown.last().kind, MessageKind::Information);
             QCOMPARE(readFile(programFile(QStringLiteral("Ricettario.pro"))),
@@ -268,7 +264,7 @@ private slots:
                 chooser->setDirectory(inside);
                 static_cast<QDialog *>(chooser)->accept();
             });
-            clickButton(w, "btnCartella");
+            QVERIFY(clickButton(w, "btnCartella"));
             QCOMPARE(m_messages->texts(), QStringList{texts::insideProgram});
             QCOMPARE(backup::secondFolder(), QString());
 
@@ -282,19 +278,19 @@ private slots:
                 chooser->setDirectory(usb.path());
                 static_cast<QDialog *>(chooser)->accept();
             });
-            clickButton(w, "btnCartella");
+            QVERIFY(clickButton(w, "btnCartella"));
             QCOMPARE(m_messages->texts(), QStringList{texts::secondChosen.arg(native)});
             QCOMPARE(backup::secondFolder(), native);
             QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblCartella"))->text(),
                      QStringLiteral("Seconda cartella delle copie: %1").arg(native));
 
             // The next copy goes to both places.
-            clickButton(w, "btnCopiaOra");
+            QVERIFY(clickButton(w, "btnCopiaOra"));
             QCOMPARE(backup::completeCopies(backup::placeOf(usb.path())).size(), 1);
 
             m_messages->clear();
             m_messages->answerNext(MessageAnswer::No);
-            clickButton(w, "btnCartella");
+            QVERIFY(clickButton(w, "btnCartella"));
             QCOMPARE(m_messages->texts(),
                      (QStringList{texts::secondQuestion.arg(native), texts::secondCleared}));
             QCOMPARE(backup::secondFolder(), QString());

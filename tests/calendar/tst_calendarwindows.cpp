@@ -50,6 +50,7 @@ template <class T> T *child(QWidget *w, const char *name)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(12, 0))};
     MessageRecorder messages;
     QWidget *launcher = nullptr;
     TfrmCalendarioServizi *calendar = nullptr;
@@ -57,21 +58,17 @@ struct Fixture
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 3, 5), QTime(12, 0)));
         brisvola::registerAppWindows();
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         launcher = brisvola::window(QStringLiteral("TfrmAvvio"));
         calendar = brisvola::window<TfrmCalendarioServizi>(QStringLiteral("TfrmCalendarioServizi"));
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
-    void show()
+    ~Fixture() { brisvola::destroyWindows(); }
+    // Shows the calendar instead of the launcher; false when it does not come on screen.
+    [[nodiscard]] bool show()
     {
         brisvola::showInstead(calendar, launcher);
-        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        return QTest::qWaitForWindowExposed(calendar);
     }
     QString text(const char *name) const
     {
@@ -137,7 +134,7 @@ private slots:
 void CalendarWindowsTest::showStartsFromToday()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     QCOMPARE(child<QLabel>(f.calendar, "lblMemory")->text(), QStringLiteral("avvio"));
     QCOMPARE(f.text("txtGiornoOG"), QStringLiteral("05"));
     QCOMPARE(f.text("txtMeseOG"), QStringLiteral("Marzo"));
@@ -152,8 +149,8 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
 {
     Fixture f;
     f.storeDay();
-    f.show();
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(f.show());
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QCOMPARE(child<QLabel>(f.calendar, "lblMemory")->text(), QStringLiteral("oggi"));
     QCOMPARE(child<QLabel>(f.calendar, "lblFile")->text(), f.archive);
     QWidget *s = f.summary("TfrmRiepAnnuale");
@@ -176,8 +173,8 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
     s->close();
     storeReservation(f.archive,
                      {"05", "Marzo", "2026", "22:00", "Ultimo", "", "2", "Confermata", "4,50"});
-    f.show();
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(f.show());
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QCOMPARE(lines(s).size(), 4);
     QCOMPARE(child<QLabel>(s, "lblTotale")->text(), QStringLiteral("€ 100,00"));
 }
@@ -185,10 +182,10 @@ void CalendarWindowsTest::todayRowShowsTodaysSummary()
 void CalendarWindowsTest::rowChecksStayInTheCalendar()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     f.set("txtAnnoME", QStringLiteral("202"));
     f.set("txtMeseME", QStringLiteral("Marzo"));
-    clickButton(f.calendar, "btnMese");
+    QVERIFY(clickButton(f.calendar, "btnMese"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
     QCOMPARE(f.messages.shown[0].text, texts::yearWarning);
@@ -202,7 +199,7 @@ void CalendarWindowsTest::rowChecksStayInTheCalendar()
     f.set("txtMeseIN01", QStringLiteral("02"));
     f.set("txtGiornoIN02", QStringLiteral("31"));
     f.set("txtMeseIN02", QStringLiteral("03"));
-    clickButton(f.calendar, "btnIntervallo");
+    QVERIFY(clickButton(f.calendar, "btnIntervallo"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Plain);
     QCOMPARE(f.messages.shown[0].text, texts::missing31Feb);
@@ -214,7 +211,7 @@ void CalendarWindowsTest::rowChecksStayInTheCalendar()
 void CalendarWindowsTest::listAndYearFieldsTakeOnlyTheirValues()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     auto *day = child<QComboBox>(f.calendar, "txtGiornoOG");
     day->setFocus();
     QTest::keyClicks(day, QStringLiteral("1x"));
@@ -236,7 +233,7 @@ void CalendarWindowsTest::listAndYearFieldsTakeOnlyTheirValues()
 void CalendarWindowsTest::enterMovesAlongTheRow()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     const QStringList order = {"txtGiornoIN01", "txtMeseIN01", "txtGiornoIN02",
                                "txtMeseIN02",   "txtAnnoIN",   "btnIntervallo"};
     QWidget *first = f.calendar->findChild<QWidget *>(order[0]);
@@ -312,10 +309,10 @@ void CalendarWindowsTest::everyRowShowsItsSummary()
          "€ 0,00"},
     };
     for (const Case &c : cases) {
-        f.show();
+        QVERIFY(f.show());
         for (const auto &[name, value] : c.fields)
             f.set(name, value);
-        clickButton(f.calendar, c.button);
+        QVERIFY(clickButton(f.calendar, c.button));
         QWidget *s = f.summary(c.window);
         QVERIFY2(s && s->isVisible(), c.window);
         QCOMPARE(s->windowTitle(), c.caption);
@@ -335,35 +332,35 @@ void CalendarWindowsTest::listFindCyclesAndWraps()
 {
     Fixture f;
     f.storeDay();
-    f.show();
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(f.show());
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
     auto *list = child<RecordList>(s, "lstRecords");
     auto *find = child<QLineEdit>(s, "txtTrova");
     find->setText(QStringLiteral("ROSSI"));
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 1);
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 2);
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 1);
     find->setText(QStringLiteral("luca"));
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 0);
     find->setText(QStringLiteral("nessuno"));
-    clickButton(s, "btnTrova");
+    QVERIFY(clickButton(s, "btnTrova"));
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(f.messages.shown.isEmpty());
     s->close();
 
     // An empty summary: the find says so.
-    f.show();
+    QVERIFY(f.show());
     f.set("txtGiornoGI", QStringLiteral("20"));
     f.set("txtMeseGI", QStringLiteral("Marzo"));
-    clickButton(f.calendar, "btnGiorno");
+    QVERIFY(clickButton(f.calendar, "btnGiorno"));
     QWidget *day = f.summary("TfrmRiepGiornaliero");
     child<QLineEdit>(day, "txtTrova")->setText(QStringLiteral("rossi"));
-    clickButton(day, "btnTrova");
+    QVERIFY(clickButton(day, "btnTrova"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Information);
     QCOMPARE(f.messages.shown[0].text, texts::emptyList);
@@ -374,10 +371,10 @@ void CalendarWindowsTest::printedSummaryEndsWithTotal()
     Fixture f;
     f.storeDay();
     ReportRecorder recorder;
-    f.show();
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(f.show());
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
-    clickButton(s, "btnStampa");
+    QVERIFY(clickButton(s, "btnStampa"));
     QCOMPARE(recorder.outputs.size(), 1);
     const ReportRecorder::Output &out = recorder.outputs[0];
     QVERIFY(!out.preview);
@@ -402,8 +399,8 @@ void CalendarWindowsTest::unreadableRecordIsReported()
                      {"05", "Marzo", "2026", "20:00", "Rotto", "", "2", "Confermata", "1,2,3"});
     storeReservation(f.archive,
                      {"05", "Marzo", "2026", "20:00", "Tre", "", "2", "Confermata", "5,25"});
-    f.show();
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(f.show());
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
     QCOMPARE(lines(s).size(), 2);
     QCOMPARE(child<QLabel>(s, "lblTotale")->text(), QStringLiteral("€ 15,25"));
@@ -429,9 +426,9 @@ void CalendarWindowsTest::helpOfTheMonthlySummary()
     const QString general = helpText(f.calendar);
     QVERIFY(general.contains(QStringLiteral("hanno prenotato la colazione, il pranzo o la cena "
                                             "oggi")));
-    f.show();
+    QVERIFY(f.show());
     f.set("txtMeseME", QStringLiteral("Marzo"));
-    clickButton(f.calendar, "btnMese");
+    QVERIFY(clickButton(f.calendar, "btnMese"));
     QWidget *month = f.summary("TfrmRiepMensile");
     const QString monthly = helpText(month);
     QVERIFY(monthly.contains(QStringLiteral("hanno prenotato il pranzo o la cena oggi")));
@@ -442,7 +439,7 @@ void CalendarWindowsTest::helpOfTheMonthlySummary()
 void CalendarWindowsTest::exitAndCloseReturnToTheLauncher()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     QTest::mouseClick(child<QToolButton>(f.calendar, "imgEsci"), Qt::LeftButton);
     QVERIFY(!f.calendar->isVisible());
     QVERIFY(f.launcher->isVisible());
@@ -451,10 +448,10 @@ void CalendarWindowsTest::exitAndCloseReturnToTheLauncher()
         QVERIFY(!f.summary(w) || !f.summary(w)->isVisible());
 
     f.storeDay();
-    f.show();
-    clickButton(f.calendar, "btnOggi");
+    QVERIFY(f.show());
+    QVERIFY(clickButton(f.calendar, "btnOggi"));
     QWidget *s = f.summary("TfrmRiepAnnuale");
-    clickButton(s, "btnEsci");
+    QVERIFY(clickButton(s, "btnEsci"));
     QVERIFY(!s->isVisible());
     QVERIFY(!f.calendar->isVisible());
     QVERIFY(f.launcher->isVisible());

@@ -111,11 +111,11 @@ template <class T = QWidget> T *child(QWidget *w, const QString &name)
 struct QuotesFixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     TfrmPreventivi *window = nullptr;
 
     QuotesFixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
@@ -126,11 +126,7 @@ struct QuotesFixture
             qFatal("the quote window did not show");
         QApplication::setActiveWindow(window);
     }
-    ~QuotesFixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~QuotesFixture() { brisvola::destroyWindows(); }
 };
 
 } // namespace

@@ -64,15 +64,6 @@ using brisvola::MessageKind;
 
 namespace {
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -85,23 +76,19 @@ QString run(const QString &program, const QStringList &arguments)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 30, 15))};
     MessageRecorder messages;
     TfrmFornitori *w = nullptr;
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 30, 15)));
         brisvola::registerAppWindows();
         w = brisvola::window<TfrmFornitori>(QStringLiteral("TfrmFornitori"));
         w->show();
         if (QTest::qWaitForWindowExposed(w))
             QApplication::setActiveWindow(w);
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Fixture() { brisvola::destroyWindows(); }
     template <class T = QWidget> T *get(const char *name) const
     {
         T *c = w->findChild<T *>(QLatin1String(name));
@@ -143,6 +130,8 @@ class TestCustomerWindow : public QObject
     Q_OBJECT
 private slots:
     void windowAndChain();
+    void typedKeys_data();
+    void typedKeys();
     void inputRules();
     void saveAndNavigate();
     void duplicateKeepsFlagDropsAttachments();
@@ -232,6 +221,43 @@ void TestCustomerWindow::windowAndChain()
     }
 }
 
+void TestCustomerWindow::typedKeys_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("card: digits only") << "txtCarta"
+                                       << "41a1 x"
+                                       << "411";
+    QTest::newRow("VAT number: digits only") << "txtPartitaIva"
+                                             << "0z1"
+                                             << "01";
+    QTest::newRow("address: no blanks") << "txtEmail"
+                                        << "a@b.it "
+                                        << "a@b.it";
+    // Trimmed after every key: a blank typed at the end goes at once.
+    QTest::newRow("tax code: capitals, no blanks") << "txtCodFisc"
+                                                   << "rss mra"
+                                                   << "RSSMRA";
+    QTest::newRow("IBAN: capitals") << "txtIban"
+                                    << "it60x"
+                                    << "IT60X";
+    QTest::newRow("contact: as typed") << "txtRecapito"
+                                       << "casa "
+                                       << "casa ";
+}
+
+void TestCustomerWindow::typedKeys()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    Fixture f;
+    const std::optional<QString> shown = typeInto(f.w, control, keys);
+    QVERIFY2(shown, qPrintable(control));
+    QCOMPARE(*shown, typed);
+}
+
 void TestCustomerWindow::inputRules()
 {
     Fixture f;
@@ -248,21 +274,8 @@ void TestCustomerWindow::inputRules()
     QTest::keyClicks(province->lineEdit(), QStringLiteral("ab"));
     QCOMPARE(province->currentText(), QStringLiteral("AB"));
 
+    // A province off the list is filed as shown, the card number as its digits.
     QTest::keyClicks(f.edit("txtCarta"), QStringLiteral("41a1 x"));
-    QCOMPARE(f.edit("txtCarta")->text(), QStringLiteral("411"));
-    QTest::keyClicks(f.edit("txtPartitaIva"), QStringLiteral("0z1"));
-    QCOMPARE(f.edit("txtPartitaIva")->text(), QStringLiteral("01"));
-    QTest::keyClicks(f.edit("txtEmail"), QStringLiteral("a@b.it "));
-    QCOMPARE(f.edit("txtEmail")->text(), QStringLiteral("a@b.it"));
-    // Trimmed after every key: a blank typed at the end goes at once.
-    QTest::keyClicks(f.edit("txtCodFisc"), QStringLiteral("rss mra"));
-    QCOMPARE(f.edit("txtCodFisc")->text(), QStringLiteral("RSSMRA"));
-    QTest::keyClicks(f.edit("txtIban"), QStringLiteral("it60x"));
-    QCOMPARE(f.edit("txtIban")->text(), QStringLiteral("IT60X"));
-    QTest::keyClicks(f.edit("txtRecapito"), QStringLiteral("casa "));
-    QCOMPARE(f.edit("txtRecapito")->text(), QStringLiteral("casa "));
-
-    // A province off the list is filed as shown.
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Mario"));
     f.click("cmdSalva");
     QCOMPARE(f.stored(1).text("ProvRes"), QStringLiteral("AB"));
@@ -370,11 +383,10 @@ void TestCustomerWindow::attachments()
 void TestCustomerWindow::mailAndChecks()
 {
     Fixture f;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("mailto")});
     f.edit("txtEmail")->setText(QStringLiteral("mario.rossi@example.it"));
     f.click("btnEmail"); // a card not filed: the mail program opens all the same
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    catcher.stop();
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].toString(), QStringLiteral("mailto:mario.rossi@example.it"));
     QVERIFY(f.messages.shown.isEmpty());
@@ -491,8 +503,7 @@ void TestCustomerWindow::cardRows()
 void TestCustomerWindow::cardPdf()
 {
     Fixture f;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Mario"));
     f.edit("txtComuneRes")->setText(QStringLiteral("Città di Castello"));
     f.edit("txtIban")->setText(QStringLiteral("IT60X0542811101000000123456"));
@@ -507,7 +518,7 @@ void TestCustomerWindow::cardPdf()
     f.edit("txtDitta")->setText(QStringLiteral("Rossi Maria"));
     f.messages.clear();
     f.click("cmdPDF");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    catcher.stop();
     QCOMPARE(f.messages.texts(), QStringList{texts::pdfDone});
     const QString path = f.folder.file(QStringLiteral("Clienti.pdf"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -600,16 +611,18 @@ void TestCustomerWindow::findByTwoCriteria()
         d->criterion(QStringLiteral("txtDitta"))->setText(QStringLiteral("rossi"));
         d->criterion(QStringLiteral("txtComuneRes"))->setText(QStringLiteral("roma"));
         d->btnCercaClick();
-        lines = recordLines(d);
+        const std::optional<QStringList> found = recordLines(d);
+        QVERIFY(found);
+        lines = *found;
         for (QLabel *l : d->findChildren<QLabel *>())
             if (l->text().startsWith(QStringLiteral("Il presente")))
                 count = l->text();
         ReportRecorder reports;
-        clickButton(d, "btnStampa");
+        QVERIFY(clickButton(d, "btnStampa"));
         QCOMPARE(reports.outputs.size(), 1);
         QCOMPARE(reports.outputs[0].lines().value(0), QStringLiteral("Riepilogo clienti abituali"));
         // The second line, "Rossi Mario", comes back: the line clicked.
-        doubleClickRow(d, 1);
+        QVERIFY(doubleClickRow(d, 1));
     });
     f.click("cmdTrova");
     QCOMPARE(count, texts::findCount);
@@ -631,8 +644,10 @@ void TestCustomerWindow::identicalLinesBringTheOneClicked()
         auto *d = qobject_cast<TfrmTrovaFornitori *>(w);
         QVERIFY(d);
         d->btnCercaClick();
-        lines = recordLines(d);
-        doubleClickRow(d, 0);
+        const std::optional<QStringList> found = recordLines(d);
+        QVERIFY(found);
+        lines = *found;
+        QVERIFY(doubleClickRow(d, 0));
     });
     f.click("cmdTrova");
     QCOMPARE(lines.size(), 2);
@@ -682,9 +697,11 @@ void TestCustomerWindow::recontactList()
         const auto list = onNextModal([&](QWidget *w) {
             QCOMPARE(w->objectName(), QStringLiteral("TfrmRicontattaFor"));
             QCOMPARE(w->windowTitle(), QStringLiteral(" Riepilogo clienti da ricontattare"));
-            lines = recordLines(w);
+            const std::optional<QStringList> found = recordLines(w);
+            QVERIFY(found);
+            lines = *found;
             ReportRecorder reports;
-            clickButton(w, "btnStampa");
+            QVERIFY(clickButton(w, "btnStampa"));
             QCOMPARE(reports.outputs.size(), 1);
             QCOMPARE(reports.outputs[0].lines().value(0),
                      QStringLiteral("Riepilogo clienti da ricontattare"));
@@ -713,7 +730,7 @@ void TestCustomerWindow::recontactList()
 
     // A double click brings the customer into the window.
     f.click("cmdNuovo");
-    const auto choose = onNextModal([](QWidget *w) { doubleClickRow(w, 1); });
+    const auto choose = onNextModal([](QWidget *w) { QVERIFY(doubleClickRow(w, 1)); });
     f.click("cmdRicontatta");
     QCOMPARE(f.edit("txtDitta")->text(), QStringLiteral("Verdi Luca"));
     QCOMPARE(f.position(), QStringLiteral("3"));
@@ -743,7 +760,7 @@ void TestCustomerWindow::pickIntoQuote()
         QVERIFY(d);
         QCOMPARE(d->lblMemory->text(), QStringLiteral("preventivi"));
         d->btnCercaClick();
-        doubleClickRow(d, 0);
+        QVERIFY(doubleClickRow(d, 0));
     });
     auto *import = quote->findChild<QToolButton *>(QStringLiteral("impCliente"));
     QVERIFY(import->isEnabled());
@@ -774,7 +791,7 @@ void TestCustomerWindow::exportFile()
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral(" Esporta archivio clienti abituali in Excel"));
         QCOMPARE(d->model()->columnCount(), 23); // "N." and the 22 columns
-        clickButton(d, "cmdEsporta");
+        QVERIFY(clickButton(d, "cmdEsporta"));
         static_cast<QDialog *>(w)->reject();
     });
     f.messages.answerNext(MessageAnswer::Yes); // export

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <optional>
+
 using namespace brisvola::documents;
 
 namespace {
@@ -67,9 +69,11 @@ QByteArray singleObject(const QByteArray &object)
 class TestDocuments : public QObject
 {
     Q_OBJECT
+    std::optional<FixedClock> m_clock;
+
 private slots:
-    void init() { brisvola::setNow(QDateTime(QDate(2026, 3, 9), QTime(18, 30))); }
-    void cleanup() { brisvola::setNow(QDateTime()); }
+    void init() { m_clock.emplace(QDateTime(QDate(2026, 3, 9), QTime(18, 30))); }
+    void cleanup() { m_clock.reset(); }
 
     void listReportSplitsAcrossPages_data();
     void listReportSplitsAcrossPages();

@@ -222,7 +222,7 @@ void TestMenuPage::previewAndPrintGiveTheSamePage()
         QCOMPARE(preview.btnStampa->text(), QStringLiteral("Mostra anteprima"));
         QCOMPARE(preview.btnAnnulla->text(), QStringLiteral("Annulla"));
         preview.show();
-        clickButton(&preview, "btnStampa");
+        QVERIFY(clickButton(&preview, "btnStampa"));
         QVERIFY(!preview.isVisible());
     }
     {
@@ -231,14 +231,14 @@ void TestMenuPage::previewAndPrintGiveTheSamePage()
         QCOMPARE(print.windowTitle(), QStringLiteral(" Stampa scheda menu"));
         QCOMPARE(print.btnStampa->text(), QStringLiteral("Stampa"));
         print.show();
-        clickButton(&print, "btnStampa");
+        QVERIFY(clickButton(&print, "btnStampa"));
         QVERIFY(!print.isVisible());
     }
     {
         // Annulla prints nothing.
         TfrmStampaMenu print(fullMenu);
         print.show();
-        clickButton(&print, "btnAnnulla");
+        QVERIFY(clickButton(&print, "btnAnnulla"));
     }
     QCOMPARE(reports.outputs.size(), 2);
     QVERIFY(reports.outputs[0].preview);

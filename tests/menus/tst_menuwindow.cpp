@@ -134,8 +134,8 @@ ModalExpectation takeRecipe(const QString &name, const QString &expectedKeyword)
         QVERIFY(find);
         QCOMPARE(find->lblMemory->text(), expectedKeyword);
         find->criterion(QStringLiteral("txtNome"))->setText(name);
-        clickButton(find, "btnCerca");
-        doubleClickRow(find->results()->list(), 0);
+        QVERIFY(clickButton(find, "btnCerca"));
+        QVERIFY(doubleClickRow(find->results()->list(), 0));
     });
 }
 
@@ -307,7 +307,7 @@ void TestMenuWindow::saveDuplicateBrowse()
     // A title of blanks: the warning, nothing filed.
     f.edit(QStringLiteral("txtTitolo"))->setText(QStringLiteral("   "));
     f.edit(QStringLiteral("txtNome01"))->setText(QStringLiteral("Risotto"));
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     QCOMPARE(messages.texts(), QStringList{texts::titleRequired});
     QCOMPARE(messages.shown[0].kind, MessageKind::Warning);
     QCOMPARE(QApplication::focusWidget(), f.edit(QStringLiteral("txtTitolo")));
@@ -319,10 +319,10 @@ void TestMenuWindow::saveDuplicateBrowse()
     f.edit(QStringLiteral("txtTitolo"))->setText(QStringLiteral(" Menu d'estate "));
     f.edit(QStringLiteral("txtPrezzo01"))->setText(QStringLiteral("quanto basta"));
     f.flag()->setChecked(true);
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     QCOMPARE(f.position(), QStringLiteral("1"));
     QCOMPARE(f.edit(QStringLiteral("txtTitolo"))->text(), QStringLiteral(" Menu d'estate "));
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     QCOMPARE(messages.texts(), (QStringList{texts::inserted, texts::updated}));
     QCOMPARE(stored(1).text("Titolo"), QStringLiteral("Menu d'estate"));
     QCOMPARE(stored(1).text("Prezzo01"), QStringLiteral("quanto basta"));
@@ -330,30 +330,30 @@ void TestMenuWindow::saveDuplicateBrowse()
 
     // Duplicate right after New: refused. Duplicate of a filed menu: unflagged, appended.
     messages.clear();
-    clickButton(f.w.get(), "cmdNuovo");
+    QVERIFY(clickButton(f.w.get(), "cmdNuovo"));
     QVERIFY(messages.shown.isEmpty());
     QVERIFY(f.edit(QStringLiteral("txtPrezzo01"))->text().isEmpty());
-    clickButton(f.w.get(), "cmdDuplica");
+    QVERIFY(clickButton(f.w.get(), "cmdDuplica"));
     QCOMPARE(messages.texts(), QStringList{texts::refused});
     messages.clear();
-    clickButton(f.w.get(), "cmdUltimo");
+    QVERIFY(clickButton(f.w.get(), "cmdUltimo"));
     QCOMPARE(f.edit(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Menu d'estate"));
     QVERIFY(f.flag()->isChecked());
-    clickButton(f.w.get(), "cmdDuplica");
+    QVERIFY(clickButton(f.w.get(), "cmdDuplica"));
     QCOMPARE(messages.texts(), QStringList{texts::duplicated});
     QVERIFY(f.position().isEmpty());
     QVERIFY(!f.flag()->isChecked());
     QCOMPARE(f.edit(QStringLiteral("txtPrezzo01"))->text(), QStringLiteral("quanto basta"));
     f.edit(QStringLiteral("txtTitolo"))->setText(QStringLiteral("Menu d'autunno"));
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     QCOMPARE(f.position(), QStringLiteral("2"));
     QCOMPARE(stored(2).text("Segnalato"), QStringLiteral("No"));
 
     // Browsing fills every control and the flag.
-    clickButton(f.w.get(), "cmdPrimo");
+    QVERIFY(clickButton(f.w.get(), "cmdPrimo"));
     QCOMPARE(f.position(), QStringLiteral("1"));
     QVERIFY(f.flag()->isChecked());
-    clickButton(f.w.get(), "cmdAvanti");
+    QVERIFY(clickButton(f.w.get(), "cmdAvanti"));
     QCOMPARE(f.edit(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Menu d'autunno"));
     QVERIFY(!f.flag()->isChecked());
 }
@@ -372,7 +372,7 @@ void TestMenuWindow::pastedTextStaysInItsField()
     QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(price->text(), QStringLiteral("€ 12,50 a porzi"));
     f.edit(QStringLiteral("txtTitolo"))->setText(QStringLiteral("Cena 日本 è"));
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     QCOMPARE(stored(1).text("Prezzo03"), QStringLiteral("€ 12,50 a porzi"));
     QCOMPARE(stored(1).text("Titolo"), QStringLiteral("Cena ?? è"));
 }
@@ -389,18 +389,18 @@ void TestMenuWindow::readOnlyFolderKeepsTheScreen()
         // The archive cannot be opened for writing (a folder in its place stands in for a
         // folder without write permission, which root would not feel).
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Menu.pro")));
-        clickButton(f.w.get(), "cmdSalva");
+        QVERIFY(clickButton(f.w.get(), "cmdSalva"));
         QCOMPARE(messages.texts(), QStringList{texts::archiveAccess});
         QCOMPARE(messages.shown[0].kind, MessageKind::Error);
         QVERIFY(f.position().isEmpty());
         QCOMPARE(f.edit(QStringLiteral("txtNome02"))->text(), QStringLiteral("Brodo"));
         messages.clear();
-        clickButton(f.w.get(), "cmdPrimo");
+        QVERIFY(clickButton(f.w.get(), "cmdPrimo"));
         QCOMPARE(messages.texts(), QStringList{texts::archiveAccess});
         QCOMPARE(f.edit(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Pranzo"));
         QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("Menu.pro")));
     }
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     QCOMPARE(f.position(), QStringLiteral("1"));
 }
 
@@ -414,14 +414,14 @@ void TestMenuWindow::takingOverADish()
     addMenus({{QStringLiteral("Primi"), QStringLiteral("Estate"), {}}});
     Window f;
     QVERIFY(f.show());
-    clickButton(f.w.get(), "cmdPrimo");
+    QVERIFY(clickButton(f.w.get(), "cmdPrimo"));
     for (int k : {3, 4, 5})
         for (const char *base : {"txtNome", "txtDescrizione", "txtPrezzo"})
             f.edit(QLatin1String(base) + nn(k))->setText(QStringLiteral("prima"));
 
     {
         const auto expected = takeRecipe(QStringLiteral("Risotto"), QStringLiteral("menu_04"));
-        clickButton(f.w.get(), "impPietanza04");
+        QVERIFY(clickButton(f.w.get(), "impPietanza04"));
     }
     QCOMPARE(f.edit(QStringLiteral("txtNome04"))->text(), QStringLiteral("Risotto"));
     QCOMPARE(f.edit(QStringLiteral("txtDescrizione04"))->text(),
@@ -435,12 +435,12 @@ void TestMenuWindow::takingOverADish()
     // A recipe with an empty description and an empty price empties both edits of the slot.
     {
         const auto expected = takeRecipe(QStringLiteral("Acqua"), QStringLiteral("menu_10"));
-        clickButton(f.w.get(), "impPietanza10");
+        QVERIFY(clickButton(f.w.get(), "impPietanza10"));
     }
     f.edit(QStringLiteral("txtPrezzo05"))->setText(QStringLiteral("4,00"));
     {
         const auto expected = takeRecipe(QStringLiteral("Acqua"), QStringLiteral("menu_05"));
-        clickButton(f.w.get(), "impPietanza05");
+        QVERIFY(clickButton(f.w.get(), "impPietanza05"));
     }
     QCOMPARE(f.edit(QStringLiteral("txtNome05"))->text(), QStringLiteral("Acqua"));
     QVERIFY(f.edit(QStringLiteral("txtDescrizione05"))->text().isEmpty());
@@ -449,13 +449,13 @@ void TestMenuWindow::takingOverADish()
     // Closing the find without a choice changes nothing.
     {
         const auto expected = onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
-        clickButton(f.w.get(), "impPietanza04");
+        QVERIFY(clickButton(f.w.get(), "impPietanza04"));
     }
     QCOMPARE(f.edit(QStringLiteral("txtNome04"))->text(), QStringLiteral("Risotto"));
 
     // The position is untouched: saving overwrites the filed menu.
     QCOMPARE(f.position(), QStringLiteral("1"));
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     QCOMPARE(RecordFile(menus::archivePath(), menus::menuLayout()).count(), 1);
     QCOMPARE(stored(1).text("Nome04"), QStringLiteral("Risotto"));
     QCOMPARE(stored(1).text("Prezzo05"), QString());
@@ -509,8 +509,10 @@ void TestMenuWindow::findBySlotAndBringBack()
     }
     // "Nome pietanza 1:" looks in slot 1 only: the soup menu has it in slot 4.
     find.criterion(QStringLiteral("txtNome01"))->setText(QStringLiteral("MINESTRONE"));
-    clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find),
+    QVERIFY(clickButton(&find, "btnCerca"));
+    const std::optional<QStringList> found = recordLines(&find);
+    QVERIFY(found);
+    QCOMPARE(*found,
              QStringList{QStringLiteral("Menu del giorno                           Stagione: "
                                         "Inverno                        Avvertenze: ")});
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
@@ -524,8 +526,10 @@ void TestMenuWindow::findBySlotAndBringBack()
     TfrmTrovaMenu all(f.w.get());
     all.lblMemory->setText(QStringLiteral("menu"));
     all.show();
-    clickButton(&all, "btnCerca");
-    const QStringList lines = recordLines(&all);
+    QVERIFY(clickButton(&all, "btnCerca"));
+    const std::optional<QStringList> everyLine = recordLines(&all);
+    QVERIFY(everyLine);
+    const QStringList &lines = *everyLine;
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(QStringLiteral("Antipasti ")));
     QCOMPARE(lines[1], lines[2]);
@@ -539,7 +543,7 @@ void TestMenuWindow::findBySlotAndBringBack()
     chooseThrough(f.w.get(), "cmdTrova", 1);
     QCOMPARE(f.position(), QStringLiteral("2"));
     QCOMPARE(f.edit(QStringLiteral("txtNome01"))->text(), QStringLiteral("Minestrone di verdure"));
-    clickButton(f.w.get(), "cmdUltimo");
+    QVERIFY(clickButton(f.w.get(), "cmdUltimo"));
     QCOMPARE(f.edit(QStringLiteral("txtNome02"))->text(), QStringLiteral("Arrosto"));
     QVERIFY(f.edit(QStringLiteral("txtNome01"))->text().isEmpty());
 
@@ -547,8 +551,8 @@ void TestMenuWindow::findBySlotAndBringBack()
     TfrmTrovaMenu other(f.w.get());
     other.lblMemory->setText(QStringLiteral("altro"));
     other.show();
-    clickButton(&other, "btnCerca");
-    doubleClickRow(&other, 0);
+    QVERIFY(clickButton(&other, "btnCerca"));
+    QVERIFY(doubleClickRow(&other, 0));
     QCOMPARE(f.position(), QStringLiteral("4"));
 
     // The printed list carries its title.
@@ -556,8 +560,8 @@ void TestMenuWindow::findBySlotAndBringBack()
         const ListPrintRecorder printer;
         TfrmTrovaMenu print(f.w.get());
         print.show();
-        clickButton(&print, "btnCerca");
-        clickButton(&print, "btnStampa");
+        QVERIFY(clickButton(&print, "btnCerca"));
+        QVERIFY(clickButton(&print, "btnStampa"));
         QCOMPARE(printer.title, QStringLiteral("Riepilogo menu in archivio"));
     }
 }
@@ -573,24 +577,28 @@ void TestMenuWindow::flaggedListFollowsTheFlag()
         TfrmMenuSegnalati flagged(f.w.get());
         QCOMPARE(flagged.windowTitle(), QStringLiteral(" Riepilogo menu segnalati"));
         flagged.show();
-        QCOMPARE(recordLines(&flagged).size(), 0);
+        const std::optional<QStringList> none = recordLines(&flagged);
+        QVERIFY(none);
+        QCOMPARE(none->size(), 0);
         QVERIFY(QFile::exists(folder.file(QStringLiteral("Menu.pro"))));
     }
     addMenus({{QStringLiteral("Dolci"), QStringLiteral("Estate"), {}},
               {QStringLiteral("Cena"), QStringLiteral("Inverno"), {}, {}, true}});
-    clickButton(f.w.get(), "cmdPrimo");
+    QVERIFY(clickButton(f.w.get(), "cmdPrimo"));
     f.flag()->setChecked(true);
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     {
         TfrmMenuSegnalati flagged(f.w.get());
         flagged.show();
-        const QStringList lines = recordLines(&flagged);
+        const std::optional<QStringList> two = recordLines(&flagged);
+        QVERIFY(two);
+        const QStringList &lines = *two;
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith(QStringLiteral("Cena ")));
         QVERIFY(lines[1].startsWith(QStringLiteral("Dolci ")));
         {
             const ListPrintRecorder printer;
-            clickButton(&flagged, "btnStampa");
+            QVERIFY(clickButton(&flagged, "btnStampa"));
             QCOMPARE(printer.title, QStringLiteral("Riepilogo menu segnalati"));
         }
         chooseThrough(f.w.get(), "cmdSegnalati", 0);
@@ -599,11 +607,13 @@ void TestMenuWindow::flaggedListFollowsTheFlag()
         QVERIFY(f.flag()->isChecked());
     }
     f.flag()->setChecked(false);
-    clickButton(f.w.get(), "cmdSalva");
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
     TfrmMenuSegnalati flagged(f.w.get());
     flagged.show();
-    QCOMPARE(recordLines(&flagged).size(), 1);
-    QVERIFY(recordLines(&flagged)[0].startsWith(QStringLiteral("Dolci ")));
+    const std::optional<QStringList> one = recordLines(&flagged);
+    QVERIFY(one);
+    QCOMPARE(one->size(), 1);
+    QVERIFY(one->at(0).startsWith(QStringLiteral("Dolci ")));
 }
 
 void TestMenuWindow::damagedArchiveOpensEverywhere()
@@ -622,16 +632,20 @@ void TestMenuWindow::damagedArchiveOpensEverywhere()
     raw.close();
     Window f;
     QVERIFY(f.show());
-    clickButton(f.w.get(), "cmdUltimo");
+    QVERIFY(clickButton(f.w.get(), "cmdUltimo"));
     QCOMPARE(f.position(), QStringLiteral("1"));
     QCOMPARE(f.edit(QStringLiteral("txtTitolo"))->text(), QString(120, u'M'));
     TfrmTrovaMenu find(f.w.get());
     find.show();
-    clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find).size(), 1);
+    QVERIFY(clickButton(&find, "btnCerca"));
+    const std::optional<QStringList> found = recordLines(&find);
+    QVERIFY(found);
+    QCOMPARE(found->size(), 1);
     TfrmMenuSegnalati flagged(f.w.get());
     flagged.show();
-    QCOMPARE(recordLines(&flagged).size(), 1);
+    const std::optional<QStringList> listed = recordLines(&flagged);
+    QVERIFY(listed);
+    QCOMPARE(listed->size(), 1);
     QVERIFY(messages.shown.isEmpty());
     // Nothing is lost: the file is as it was.
     QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -639,16 +653,21 @@ void TestMenuWindow::damagedArchiveOpensEverywhere()
 }
 
 namespace {
-QByteArray exportedBytes()
+// Exports the archive through the export dialog: the file's bytes; nothing when the dialog has
+// no export button or the file cannot be read.
+std::optional<QByteArray> exportedBytes()
 {
     MessageRecorder messages;
     messages.answerNext(MessageAnswer::Yes);
     messages.answerNext(MessageAnswer::No);
     TfrmExpMenu d;
     d.show();
-    clickButton(&d, "cmdEsporta");
+    if (!clickButton(&d, "cmdEsporta"))
+        return std::nullopt;
     QFile f(d.filePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
 }
 } // namespace
 
@@ -675,7 +694,9 @@ void TestMenuWindow::exportBytes()
     head("Indicazioni su allergeni", 300);
     head("Note a pi\xe8 pagina", 300);
     header += "</tr>";
-    QVERIFY(exportedBytes().endsWith(header + "</table></body></html>"));
+    const std::optional<QByteArray> headerOnly = exportedBytes();
+    QVERIFY(headerOnly);
+    QVERIFY(headerOnly->endsWith(header + "</table></body></html>"));
 
     addMenus({{QStringLiteral("Cena <speciale> & vini"),
                QStringLiteral("Inverno"),
@@ -688,7 +709,9 @@ void TestMenuWindow::exportBytes()
                 {"Coperto", "2,00"},
                 {"Allergeni", "Glutine"},
                 {"Note", "Grazie"}}}});
-    const QByteArray bytes = exportedBytes();
+    const std::optional<QByteArray> exported = exportedBytes();
+    QVERIFY(exported);
+    const QByteArray &bytes = *exported;
     QVERIFY(QFile::exists(folder.file(QStringLiteral("Menu.xls"))));
     QVERIFY(bytes.startsWith("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""));
     QVERIFY(bytes.contains("<x:Name>Riepilogo Menu</x:Name>"));
@@ -724,7 +747,7 @@ void TestMenuWindow::buttonsOpenTheirDialogs()
                     memory = m->text();
                 static_cast<QDialog *>(w)->reject();
             });
-            clickButton(f.w.get(), button);
+            QVERIFY(clickButton(f.w.get(), button));
         }
         QCOMPARE(opened, QLatin1String(dialog));
         QCOMPARE(title, QLatin1String(caption));
@@ -741,7 +764,7 @@ void TestMenuWindow::buttonsOpenTheirDialogs()
                 text = w->findChild<QAbstractButton *>(QStringLiteral("btnStampa"))->text();
                 static_cast<QDialog *>(w)->reject();
             });
-            clickButton(f.w.get(), button);
+            QVERIFY(clickButton(f.w.get(), button));
         }
         QCOMPARE(text, QLatin1String(button) == QLatin1String("cmdAnteprima")
                            ? QStringLiteral("Mostra anteprima")
@@ -762,8 +785,8 @@ void TestMenuWindow::pagePrintsTheScreenAsTyped()
     f.edit(QStringLiteral("txtPrezzo02"))->setText(QStringLiteral("18"));
     f.edit(QStringLiteral("txtCoperto"))->setText(QStringLiteral("0,00"));
     for (const char *button : {"cmdAnteprima", "cmdStampa"}) {
-        const auto modal = onNextModal([](QWidget *w) { clickButton(w, "btnStampa"); });
-        clickButton(f.w.get(), button);
+        const auto modal = onNextModal([](QWidget *w) { QVERIFY(clickButton(w, "btnStampa")); });
+        QVERIFY(clickButton(f.w.get(), button));
     }
     QCOMPARE(reports.outputs.size(), 2);
     QVERIFY(reports.outputs[0].preview);

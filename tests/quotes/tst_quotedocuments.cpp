@@ -104,14 +104,17 @@ QString objectText(Report &report, const QString &name)
     return object ? object->text : QStringLiteral("<missing %1>").arg(name);
 }
 
-// The quote window's controls set from a quote, by the record field each one edits.
-void putOnWindow(TfrmPreventivi &window, const quotes::QuoteTexts &quote)
+// The quote window's controls set from a quote, by the record field each one edits. The first
+// field the window has no control for; empty when every field went on the window.
+[[nodiscard]] QString putOnWindow(TfrmPreventivi &window, const quotes::QuoteTexts &quote)
 {
     for (auto it = quote.begin(); it != quote.end(); ++it) {
         QWidget *control = window.archive()->control(it.key().toLatin1().constData());
-        QVERIFY2(control, qPrintable(it.key()));
+        if (!control)
+            return it.key();
         ArchiveWindow::setFieldText(control, it.value());
     }
+    return {};
 }
 
 QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
@@ -124,15 +127,6 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 struct WindowFixture
 {
     TempProgramFolder folder;
@@ -142,7 +136,9 @@ struct WindowFixture
     WindowFixture()
     {
         window.lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2024")));
-        putOnWindow(window, sampleQuote());
+        const QString missing = putOnWindow(window, sampleQuote());
+        if (!missing.isEmpty())
+            qFatal("the quote window has no control for %s", qPrintable(missing));
     }
 };
 
@@ -413,8 +409,7 @@ void TestQuoteDocuments::logoOrDefaultPicture()
 void TestQuoteDocuments::pdfFile()
 {
     WindowFixture f;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     const QString path = f.folder.file(QStringLiteral("Preventivo.pdf"));
 
     TfrmCrea_PDF_Prev pdf(quotes::screenTexts(*f.window.archive()), &f.window);
@@ -423,7 +418,7 @@ void TestQuoteDocuments::pdfFile()
     pdf.show();
     f.messages.answerNext(MessageAnswer::Yes);
     pdf.btnStampa->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    catcher.stop();
     QCOMPARE(f.messages.texts(), QStringList{texts::pdfDone});
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Question);
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});

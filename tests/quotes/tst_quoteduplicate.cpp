@@ -51,11 +51,14 @@ QString text(QWidget *w, const QString &name)
     return ArchiveWindow::fieldText(child(w, name));
 }
 
-void click(QWidget *w, const QString &name)
+// Clicks a named button; false when the window has none so named.
+[[nodiscard]] bool click(QWidget *w, const QString &name)
 {
     auto *b = qobject_cast<QAbstractButton *>(child(w, name));
-    QVERIFY(b);
+    if (!b)
+        return false;
     b->click();
+    return true;
 }
 
 QByteArray bytesOf(const QString &path)
@@ -137,16 +140,20 @@ QHash<QString, QString> changedByDuplicate(const QString &number)
             {QStringLiteral("TotFattura"), QStringLiteral("33,05")}};
 }
 
-// Every field of the copy is the original's, but those the duplicate changes.
-void compareCopy(const Record &copy, const Record &original, const QString &number)
+// Every field of the copy is the original's, but those the duplicate changes. The fields that
+// differ, each with the copy's text; empty when there are none.
+[[nodiscard]] QString copyFaults(const Record &copy, const Record &original, const QString &number)
 {
     const QHash<QString, QString> changed = changedByDuplicate(number);
     const RecordLayout &l = quotes::quoteLayout();
+    QStringList faults;
     for (int i = 0; i < l.fieldCount(); ++i) {
         const QString name = QLatin1StringView(l.name(i));
         const QString expected = changed.value(name, original.text(i));
-        QVERIFY2(copy.text(i) == expected, qPrintable(name + QStringLiteral(": ") + copy.text(i)));
+        if (copy.text(i) != expected)
+            faults << name + QStringLiteral(": ") + copy.text(i);
     }
+    return faults.join(QStringLiteral("; "));
 }
 
 // The quote window on a year's archive holding two quotes (the wedding quote last), shown on the
@@ -154,6 +161,7 @@ void compareCopy(const Record &copy, const Record &original, const QString &numb
 struct DuplicateFixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     MessageRecorder messages;
     TfrmPreventivi *window = nullptr;
     Record original = weddingQuote(QStringLiteral("05/03/2024"));
@@ -162,7 +170,6 @@ struct DuplicateFixture
 
     explicit DuplicateFixture(const QString &year)
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
@@ -179,38 +186,53 @@ struct DuplicateFixture
         file.append(original);
         openBytes = bytesOf(openPath);
     }
-    ~DuplicateFixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
-    void showLastQuote()
+    ~DuplicateFixture() { brisvola::destroyWindows(); }
+    // Shows the window on its last quote; why it could not, empty when it did.
+    [[nodiscard]] QString showLastQuote()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!QTest::qWaitForWindowExposed(window))
+            return QStringLiteral("the window did not show");
         QApplication::setActiveWindow(window);
-        click(window, QStringLiteral("cmdUltimo"));
-        QCOMPARE(text(window, "lblPosizione"), QStringLiteral("2"));
+        if (!click(window, QStringLiteral("cmdUltimo")))
+            return QStringLiteral("no cmdUltimo");
+        if (text(window, "lblPosizione") != QLatin1String("2"))
+            return QStringLiteral("position ") + text(window, "lblPosizione");
         messages.clear();
+        return {};
     }
-    // The copy on screen, before any save.
-    void checkCopyOnScreen(const QString &number)
+    // The copy on screen, before any save: what differs from it, empty when nothing does.
+    [[nodiscard]] QString copyOnScreenFaults(const QString &number)
     {
-        QCOMPARE(messages.texts(), QStringList{texts::duplicated});
-        QCOMPARE(messages.shown.last().kind, MessageKind::Information);
-        QVERIFY(text(window, "lblPosizione").isEmpty());
-        QCOMPARE(QApplication::focusWidget(), child(window, "txtCliente"));
+        QStringList faults;
+        const auto expect = [&](const QString &what, const QString &shown,
+                                const QString &expected) {
+            if (shown != expected)
+                faults << QStringLiteral("%1: \"%2\" shown, \"%3\" expected")
+                              .arg(what, shown, expected);
+        };
+        expect(QStringLiteral("messages"), messages.texts().join(QLatin1Char('|')),
+               texts::duplicated);
+        if (messages.shown.isEmpty() || messages.shown.last().kind != MessageKind::Information)
+            faults << QStringLiteral("the message is not an information");
+        expect(QStringLiteral("lblPosizione"), text(window, "lblPosizione"), QString());
+        if (QApplication::focusWidget() != child(window, "txtCliente"))
+            faults << QStringLiteral("the focus is not on txtCliente");
         const QHash<QString, QString> changed = changedByDuplicate(number);
         for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
             const QString control = (it.key() == QLatin1String("InSospeso"))
                                         ? QStringLiteral("chkSaldata")
                                         : QStringLiteral("txt") + it.key();
-            QVERIFY2(text(window, control) == it.value(), qPrintable(control));
+            expect(control, text(window, control), it.value());
         }
-        QCOMPARE(text(window, "txtDesc01"), QStringLiteral("Antipasto della casa"));
-        QCOMPARE(text(window, "txtDesc02"), QStringLiteral("Risotto ai funghi"));
-        QCOMPARE(text(window, "txtDesc03"), QStringLiteral("Tiramisù"));
-        QCOMPARE(window->memVeicolo->text(), QStringLiteral("matrimonio"));
+        expect(QStringLiteral("txtDesc01"), text(window, "txtDesc01"),
+               QStringLiteral("Antipasto della casa"));
+        expect(QStringLiteral("txtDesc02"), text(window, "txtDesc02"),
+               QStringLiteral("Risotto ai funghi"));
+        expect(QStringLiteral("txtDesc03"), text(window, "txtDesc03"), QStringLiteral("Tiramisù"));
+        expect(QStringLiteral("memVeicolo"), window->memVeicolo->text(),
+               QStringLiteral("matrimonio"));
+        return faults.join(QStringLiteral("; "));
     }
 };
 
@@ -241,9 +263,9 @@ void TestQuoteDuplicate::refusedOnAQuoteNotFiled()
     QTest::mouseMove(child(f.window, "cmdDuplica"));
     QCOMPARE(text(f.window, "panInfo"), texts::duplicateHint);
 
-    click(f.window, QStringLiteral("cmdNuovo"));
+    QVERIFY(click(f.window, QStringLiteral("cmdNuovo")));
     ArchiveWindow::setFieldText(child(f.window, "txtCliente"), QStringLiteral("Verdi"));
-    click(f.window, QStringLiteral("cmdDuplica"));
+    QVERIFY(click(f.window, QStringLiteral("cmdDuplica")));
     QCOMPARE(f.messages.texts(), QStringList{texts::refused});
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Warning);
     QCOMPARE(text(f.window, "txtNumFatt"), QStringLiteral("102"));
@@ -254,21 +276,23 @@ void TestQuoteDuplicate::refusedOnAQuoteNotFiled()
 void TestQuoteDuplicate::copyInTheCurrentYear()
 {
     DuplicateFixture f(QStringLiteral("2026"));
-    f.showLastQuote();
-    click(f.window, QStringLiteral("cmdDuplica"));
+    QVERIFY(f.showLastQuote().isEmpty());
+    QVERIFY(click(f.window, QStringLiteral("cmdDuplica")));
     // No question in the current year; the number as New proposes it.
-    f.checkCopyOnScreen(QStringLiteral("102"));
+    const QString onScreen = f.copyOnScreenFaults(QStringLiteral("102"));
+    QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen));
     QCOMPARE(bytesOf(f.openPath), f.openBytes);
 
     f.messages.clear();
-    click(f.window, QStringLiteral("cmdSalva"));
+    QVERIFY(click(f.window, QStringLiteral("cmdSalva")));
     QCOMPARE(f.messages.texts(), QStringList{texts::inserted});
     QCOMPARE(text(f.window, "lblPosizione"), QStringLiteral("3"));
     const QByteArray after = bytesOf(f.openPath);
     QCOMPARE(after.size(), 3 * quotes::quoteLayout().recordSize());
     QCOMPARE(after.left(f.openBytes.size()), f.openBytes);
-    compareCopy(RecordFile(f.openPath, quotes::quoteLayout()).read(3), f.original,
-                QStringLiteral("102"));
+    const QString copied = copyFaults(RecordFile(f.openPath, quotes::quoteLayout()).read(3),
+                                      f.original, QStringLiteral("102"));
+    QVERIFY2(copied.isEmpty(), qPrintable(copied));
 }
 
 void TestQuoteDuplicate::copyFromAnEarlierYear_data()
@@ -292,16 +316,17 @@ void TestQuoteDuplicate::copyFromAnEarlierYear()
         RecordFile(thisYear, quotes::quoteLayout())
             .append(weddingQuote(QStringLiteral("01/01/2026")));
     const QByteArray thisYearBytes = bytesOf(thisYear);
-    f.showLastQuote();
+    QVERIFY(f.showLastQuote().isEmpty());
 
     f.messages.answerNext(yes ? MessageAnswer::Yes : MessageAnswer::No);
-    click(f.window, QStringLiteral("cmdDuplica"));
+    QVERIFY(click(f.window, QStringLiteral("cmdDuplica")));
     QVERIFY(!f.messages.shown.isEmpty());
     QCOMPARE(f.messages.shown.first().text, texts::fromEarlierYear);
     QCOMPARE(f.messages.shown.first().kind, MessageKind::Question);
     QCOMPARE(f.messages.shown.first().buttons, MessageButtons::YesNo);
     f.messages.shown.removeFirst();
-    f.checkCopyOnScreen(number);
+    const QString onScreen = f.copyOnScreenFaults(number);
+    QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen));
     const QString target = yes ? thisYear : f.openPath;
     QCOMPARE(f.window->lblFile->text(), target);
     QCOMPARE(f.window->windowTitle(), yes ? QStringLiteral(" Brisvola - Emissione preventivi "
@@ -314,7 +339,7 @@ void TestQuoteDuplicate::copyFromAnEarlierYear()
     QCOMPARE(bytesOf(thisYear), thisYearBytes);
 
     // The save appends into the archive the window now holds; the other one stays whole.
-    click(f.window, QStringLiteral("cmdSalva"));
+    QVERIFY(click(f.window, QStringLiteral("cmdSalva")));
     const qint64 before = yes ? qMax(thisYearHolds, 0) : 2;
     QCOMPARE(text(f.window, "lblPosizione"), QString::number(before + 1));
     const QByteArray untouched = yes ? f.openBytes : thisYearBytes;
@@ -323,10 +348,12 @@ void TestQuoteDuplicate::copyFromAnEarlierYear()
     const QByteArray kept = yes ? thisYearBytes : f.openBytes;
     QCOMPARE(grown.size(), (before + 1) * quotes::quoteLayout().recordSize());
     QCOMPARE(grown.left(kept.size()), kept);
-    compareCopy(RecordFile(target, quotes::quoteLayout()).read(before + 1), f.original, number);
+    const QString copied =
+        copyFaults(RecordFile(target, quotes::quoteLayout()).read(before + 1), f.original, number);
+    QVERIFY2(copied.isEmpty(), qPrintable(copied));
 
     // The window goes on numbering in the archive it holds.
-    click(f.window, QStringLiteral("cmdNuovo"));
+    QVERIFY(click(f.window, QStringLiteral("cmdNuovo")));
     QCOMPARE(text(f.window, "txtNumFatt"), QString::number(100 + before + 1));
 }
 

@@ -151,18 +151,20 @@ void TestQuoteFind::findByPartOfADate()
     find.memoryLabel()->setText(QStringLiteral("preventivi"));
     find.show();
     find.criterion(QStringLiteral("txtData"))->setText(QStringLiteral("03/2024"));
-    clickButton(&find, "btnCerca");
+    QVERIFY(clickButton(&find, "btnCerca"));
     // Sorted by their text: quote 10 before quote 12.
-    QCOMPARE(recordLines(&find), QStringList({line(march15), line(march5)}));
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({line(march15), line(march5)}));
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente elenco contiene 2 schede."));
 
     // The list prints under its title, in its order.
     {
         const ListPrintRecorder printer;
-        clickButton(&find, "btnStampa");
+        QVERIFY(clickButton(&find, "btnStampa"));
         QCOMPARE(printer.title, QStringLiteral("Riepilogo preventivi emessi"));
-        QCOMPARE(printer.lines, recordLines(&find));
+        QCOMPARE(printer.lines, *lines);
     }
 
     // A double click loads the quote as navigation does and leaves the page of lines alone.
@@ -178,7 +180,7 @@ void TestQuoteFind::findByPartOfADate()
     TfrmTrovaPreventivi year(f.window.lblFile->text(), &f.window);
     year.show();
     year.criterion(QStringLiteral("txtData"))->setText(QStringLiteral("2024"));
-    clickButton(&year, "btnCerca");
+    QVERIFY(clickButton(&year, "btnCerca"));
     QCOMPARE(recordList(&year)->count(), 4);
 }
 
@@ -191,11 +193,13 @@ void TestQuoteFind::findWithTwoCriteria()
     find.show();
     find.criterion(QStringLiteral("txtCliente"))->setText(QStringLiteral("mario"));
     find.criterion(QStringLiteral("txtCittaCliente"))->setText(QStringLiteral("ROM"));
-    clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find), QStringList({line(april3), line(march5)}));
+    QVERIFY(clickButton(&find, "btnCerca"));
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({line(april3), line(march5)}));
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblConta"))->text(), QStringLiteral("2"));
     // Without the keyword of the quote window nothing is loaded.
-    doubleClickRow(&find, 0);
+    QVERIFY(doubleClickRow(&find, 0));
     QVERIFY(!find.isVisible());
     QCOMPARE(f.shown("lblPosizione"), QString());
     QCOMPARE(f.shown("txtCliente"), QString());
@@ -214,7 +218,9 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
         TfrmSospesi pending(f.window.lblFile->text(), &f.window);
         QCOMPARE(pending.windowTitle(), QStringLiteral(" Riepilogo preventivi in sospeso"));
         pending.show();
-        QCOMPARE(recordLines(&pending), QStringList{line(pendingFirst)});
+        const std::optional<QStringList> lines = recordLines(&pending);
+        QVERIFY(lines);
+        QCOMPARE(*lines, QStringList{line(pendingFirst)});
     }
 
     // Ticking "In sospeso" on quote 2 and saving puts it in the list, after quote 1.
@@ -229,10 +235,12 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
     {
         TfrmSospesi pending(f.window.lblFile->text(), &f.window);
         pending.show();
-        QCOMPARE(recordLines(&pending), QStringList({line(pendingFirst), savedLine(2)}));
+        const std::optional<QStringList> lines = recordLines(&pending);
+        QVERIFY(lines);
+        QCOMPARE(*lines, QStringList({line(pendingFirst), savedLine(2)}));
         {
             const ListPrintRecorder printer;
-            clickButton(&pending, "btnStampa");
+            QVERIFY(clickButton(&pending, "btnStampa"));
             QCOMPARE(printer.title, QStringLiteral("Riepilogo preventivi in sospeso"));
         }
         // A double click loads the quote of the line.
@@ -252,7 +260,7 @@ void TestQuoteFind::pendingListAfterTickingAndClearing()
     none.show();
     QCOMPARE(recordList(&none)->count(), 0);
     f.messages.clear();
-    clickButton(&none, "btnTrova");
+    QVERIFY(clickButton(&none, "btnTrova"));
     QCOMPARE(f.messages.texts(),
              QStringList{
                  QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
@@ -298,15 +306,16 @@ void TestQuoteFind::importIntoLine17TouchesNothingElse()
         QCOMPARE(import->windowTitle(), QStringLiteral(" Importa pietanze da archivio ricette"));
         QCOMPARE(import->memoryLabel()->text(), QStringLiteral("pre_art_17"));
         import->criterion(QStringLiteral("txtPortata"))->setText(QStringLiteral("PRIMO"));
-        clickButton(import, "btnCerca");
-        QCOMPARE(
-            recordLines(import),
-            QStringList{QStringLiteral("Risotto ai funghi porcini                 Portata: Primo "
-                                       "piatto              Nazione: Italiana                  "
-                                       "kcal:            Prezzo: € 12,5")});
+        QVERIFY(clickButton(import, "btnCerca"));
+        const std::optional<QStringList> lines = recordLines(import);
+        QVERIFY(lines);
+        QCOMPARE(*lines, QStringList{QStringLiteral(
+                             "Risotto ai funghi porcini                 Portata: Primo "
+                             "piatto              Nazione: Italiana                  "
+                             "kcal:            Prezzo: € 12,5")});
         QCOMPARE(import->findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
                  QStringLiteral("Il presente riepilogo contiene 1 schede."));
-        doubleClickRow(import, 0);
+        QVERIFY(doubleClickRow(import, 0));
         QVERIFY(!import->isVisible());
         imported = true;
     });

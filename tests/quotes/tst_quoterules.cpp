@@ -72,13 +72,6 @@ QStringList totalsOf(const QuoteTotalsTexts &q)
     return {q.totImponibile, q.totImposta, q.totIva, q.totEsente, q.totFattura};
 }
 
-void writeIni(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 const QByteArray startAt100 = "[Numerazione Preventivi]\r\nInizio=100\r\n";
 
 // The quote session over a year's archive in a program folder of its own, today 10/12/2026. The
@@ -111,12 +104,10 @@ struct Session
                 [this](const NumberingSettings &settings) { numberingRead << settings; },
         }),
         screen};
+    // Last, as the clock is fixed once the session is made.
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 30))};
 
-    explicit Session(const QString &year) : path(folder.file(year + QStringLiteral(".pre")))
-    {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 30)));
-    }
-    ~Session() { brisvola::setNow(QDateTime()); }
+    explicit Session(const QString &year) : path(folder.file(year + QStringLiteral(".pre"))) {}
 
     // A quote of the open year for the customer, pending, line 2 exempt.
     static Record quote(const QString &customer, const QString &number)
@@ -514,7 +505,7 @@ void TestQuoteRules::numbering()
     QFETCH(QString, number);
     TempProgramFolder folder;
     if (!ini.isEmpty())
-        writeIni(settingsPath(), ini);
+        QVERIFY(writeFile(settingsPath(), ini));
     // The year suffix is today's year, whatever archive is open.
     const auto proposed = proposedNumber(readNumbering(settingsPath()), count, QDate(2026, 12, 10));
     QCOMPARE(proposed.value_or(QString()), number);
@@ -551,8 +542,8 @@ void TestQuoteRules::issuerDataRoundTrip()
 {
     TempProgramFolder folder;
     QCOMPARE(readIssuerData(settingsPath()), QStringList(13, QString()));
-    writeIni(settingsPath(), "[Numerazione Preventivi]\r\nInizio=100\r\n"
-                             "Indicazione Anno Solare=S\xec\r\n");
+    QVERIFY(writeFile(settingsPath(), "[Numerazione Preventivi]\r\nInizio=100\r\n"
+                                      "Indicazione Anno Solare=S\xec\r\n"));
     QStringList values;
     for (int i = 0; i < 13; ++i)
         values << QStringLiteral(" Valore %1 ").arg(i);
@@ -640,7 +631,7 @@ void TestQuoteRules::newProposesNumberAndDate()
     QFETCH(QString, number);
     Session s(QStringLiteral("2026"));
     if (!ini.isEmpty())
-        writeIni(settingsPath(), ini);
+        QVERIFY(writeFile(settingsPath(), ini));
     if (holds >= 0)
         Session::fill(s.path, holds);
     s.session.show(Session::quote(QStringLiteral("Rossi"), QStringLiteral("7")), 1);
@@ -679,7 +670,7 @@ void TestQuoteRules::newProposesNumberAndDate()
 void TestQuoteRules::duplicateInTheOpenYear()
 {
     Session s(QStringLiteral("2026"));
-    writeIni(settingsPath(), startAt100);
+    QVERIFY(writeFile(settingsPath(), startAt100));
     Session::fill(s.path, 2);
     QVERIFY(s.session.showPosition(2));
     s.session.duplicate();
@@ -738,7 +729,7 @@ void TestQuoteRules::duplicateFromAnEarlierYear()
     Session s(QStringLiteral("2024"));
     const QString openPath = s.path;
     const QString thisYear = s.folder.file(QStringLiteral("2026.pre"));
-    writeIni(settingsPath(), ini);
+    QVERIFY(writeFile(settingsPath(), ini));
     Session::fill(openPath, 2);
     if (thisYearHolds >= 0)
         Session::fill(thisYear, thisYearHolds);

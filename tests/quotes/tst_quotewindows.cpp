@@ -72,24 +72,17 @@ void click(QWidget *w, const QString &name)
     child<QAbstractButton>(w, name)->click();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // The quote window opened on a year, shown and active, with the launcher standing by.
 struct QuotesFixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     MessageRecorder messages;
     TfrmPreventivi *window = nullptr;
     QWidget *launcher = nullptr;
 
     QuotesFixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
@@ -97,16 +90,15 @@ struct QuotesFixture
         window = brisvola::window<TfrmPreventivi>(QStringLiteral("TfrmPreventivi"));
         window->lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2024")));
     }
-    ~QuotesFixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
-    void show()
+    ~QuotesFixture() { brisvola::destroyWindows(); }
+    // Shows the window and makes it active; false when it does not come on screen.
+    [[nodiscard]] bool show()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
         QApplication::setActiveWindow(window);
+        return true;
     }
     QString path() const { return window->lblFile->text(); }
 };
@@ -127,6 +119,8 @@ private slots:
     void eventDetails();
     void newKeepsIssuerAndClosingStoresIt();
     void closingWithUnwritableSettings();
+    void typedKeys_data();
+    void typedKeys();
     void inputRules();
     void tabOrderAndProvinces();
     void numberingWindow();
@@ -199,11 +193,11 @@ void TestQuoteWindows::numbering()
     QFETCH(QString, number);
     QuotesFixture f;
     if (!ini.isEmpty())
-        writeFile(quotes::settingsPath(), ini);
+        QVERIFY(writeFile(quotes::settingsPath(), ini));
     RecordFile file(f.path(), quotes::quoteLayout());
     for (int i = 0; i < stored; ++i)
         file.append(Record(quotes::quoteLayout()));
-    f.show();
+    QVERIFY(f.show());
     QVERIFY(text(f.window, "txtNumFatt").isEmpty());
     click(f.window, QStringLiteral("cmdNuovo"));
     QCOMPARE(text(f.window, "txtNumFatt"), number);
@@ -212,7 +206,7 @@ void TestQuoteWindows::numbering()
     QVERIFY(f.messages.shown.isEmpty());
 
     // A start that is not a whole number: the archive message, as an error.
-    writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=1a\r\n");
+    QVERIFY(writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=1a\r\n"));
     click(f.window, QStringLiteral("cmdNuovo"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Error);
@@ -221,7 +215,7 @@ void TestQuoteWindows::numbering()
 void TestQuoteWindows::saveChecksInOrder()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     setText(f.window, "txtQuant01", "2");
     setText(f.window, "txtPrezzo01", "5");
     const QList<std::tuple<const char *, QString, const char *>> steps = {
@@ -257,7 +251,7 @@ void TestQuoteWindows::saveChecksInOrder()
 void TestQuoteWindows::savedQuoteComesBack()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     click(f.window, QStringLiteral("cmdNuovo"));
     setText(f.window, "txtCliente", "  Bianchi Anna ");
     setText(f.window, "txtProvCliente", "RM");
@@ -322,7 +316,7 @@ void TestQuoteWindows::savedQuoteComesBack()
 void TestQuoteWindows::typingEmptiesAmountsAndFieldsNormalise()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     setText(f.window, "txtQuant01", "1");
     setText(f.window, "txtPrezzo01", "4");
     setText(f.window, "txtQuant03", "2");
@@ -372,7 +366,7 @@ void TestQuoteWindows::typingEmptiesAmountsAndFieldsNormalise()
 void TestQuoteWindows::pages()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     auto visiblePage = [&] {
         int shown = 0;
         for (int p = 1; p <= 6; ++p)
@@ -414,7 +408,7 @@ void TestQuoteWindows::pages()
 void TestQuoteWindows::eventDetails()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     const auto applied = onNextModal([](QWidget *modal) {
         auto *d = qobject_cast<TfrmDatiVeicolo *>(modal);
         QVERIFY(d);
@@ -458,10 +452,11 @@ void TestQuoteWindows::eventDetails()
 void TestQuoteWindows::newKeepsIssuerAndClosingStoresIt()
 {
     QuotesFixture f;
-    writeFile(quotes::settingsPath(),
-              "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\nProvincia=FI\r\nIban=IT60X\r\n"
-              "Aliquota Iva=10\r\n[Numerazione Preventivi]\r\nInizio=5\r\n");
-    f.show();
+    QVERIFY(
+        writeFile(quotes::settingsPath(),
+                  "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\nProvincia=FI\r\nIban=IT60X\r\n"
+                  "Aliquota Iva=10\r\n[Numerazione Preventivi]\r\nInizio=5\r\n"));
+    QVERIFY(f.show());
     QCOMPARE(text(f.window, "txtDitta"), QStringLiteral("Trattoria da Gino"));
     QCOMPARE(text(f.window, "txtProvDitta"), QStringLiteral("FI"));
     QCOMPARE(text(f.window, "txtPercIva"), QStringLiteral("10"));
@@ -497,7 +492,7 @@ void TestQuoteWindows::closingWithUnwritableSettings()
 {
     QuotesFixture f;
     QVERIFY(QDir().mkpath(quotes::settingsPath())); // a folder where the file should be
-    f.show();
+    QVERIFY(f.show());
     f.window->close();
     QCOMPARE(f.messages.texts(), QStringList{texts::settingsNotWritten});
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Warning);
@@ -505,20 +500,38 @@ void TestQuoteWindows::closingWithUnwritableSettings()
     QVERIFY(f.launcher->isVisible());
 }
 
+void TestQuoteWindows::typedKeys_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("VAT number: digits only") << "txtIvaCliente"
+                                             << "12ab 34"
+                                             << "1234";
+    QTest::newRow("tax code: capitals") << "txtCodFiscCliente"
+                                        << "rssmra"
+                                        << "RSSMRA";
+}
+
+void TestQuoteWindows::typedKeys()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QuotesFixture f;
+    QVERIFY(f.show());
+    const std::optional<QString> shown = typeInto(f.window, control, keys);
+    QVERIFY2(shown, qPrintable(control));
+    QCOMPARE(*shown, typed);
+}
+
 void TestQuoteWindows::inputRules()
 {
     QuotesFixture f;
     QCOMPARE(text(f.window, "panInfo"),
              QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    f.show();
+    QVERIFY(f.show());
     auto *vat = child<QLineEdit>(f.window, "txtIvaCliente");
-    vat->setFocus();
-    QTest::keyClicks(vat, "12ab 34");
-    QCOMPARE(vat->text(), QStringLiteral("1234"));
-    auto *code = child<QLineEdit>(f.window, "txtCodFiscCliente");
-    code->setFocus();
-    QTest::keyClicks(code, "rssmra");
-    QCOMPARE(code->text(), QStringLiteral("RSSMRA"));
     auto *province = child<QComboBox>(f.window, "txtProvCliente");
     QCOMPARE(province->count(), 112);
     QCOMPARE(province->itemText(0), QStringLiteral("AG"));
@@ -603,7 +616,7 @@ void TestQuoteWindows::numberingWindow()
 {
     TempProgramFolder folder;
     MessageRecorder messages;
-    writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=40\r\n");
+    QVERIFY(writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=40\r\n"));
     {
         TfrmNumerazione w;
         w.lblMemory->setText(QStringLiteral("preventivi"));

@@ -87,22 +87,14 @@ QString field(QWidget *w, const QString &name)
     return ArchiveWindow::fieldText(w->findChild<QWidget *>(name));
 }
 
-// Catches the shell "open" of a file.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 // Stands in for the printer: keeps the report as it was sent.
 class PrintRecorder : public documents::ReportOutputService
 {
 public:
-    PrintRecorder() { documents::setReportOutput(this); }
-    ~PrintRecorder() override { documents::setReportOutput(nullptr); }
+    PrintRecorder() : m_previous(&documents::reportOutput()) { documents::setReportOutput(this); }
+    ~PrintRecorder() override { documents::setReportOutput(m_previous); }
+    PrintRecorder(const PrintRecorder &) = delete;
+    PrintRecorder &operator=(const PrintRecorder &) = delete;
     void preview(documents::Report &, QWidget *) override {}
     bool print(documents::Report &report, QWidget *, documents::PrintMode) override
     {
@@ -120,6 +112,9 @@ public:
     QImage photo;
     QStringList lines;
     double rowTop = 0;
+
+private:
+    documents::ReportOutputService *m_previous;
 };
 
 } // namespace
@@ -189,7 +184,7 @@ void TestRecipeDialogs::buttonsOpenTheirDialogs()
                 memory = m->text();
             static_cast<QDialog *>(modal)->reject();
         });
-        clickButton(w, button);
+        QVERIFY(clickButton(w, button));
         QCOMPARE(opened, QLatin1String(dialog));
         if (QLatin1String(button) == QLatin1String("cmdTrova") ||
             QLatin1String(button) == QLatin1String("cmdWord"))
@@ -213,7 +208,7 @@ void TestRecipeDialogs::findBringsRecipeIntoWindow()
     find.lblMemory->setText(QStringLiteral("ricette"));
     find.show();
     find.criterion(QStringLiteral("txtPortata"))->setText(QStringLiteral("PRIMO"));
-    clickButton(&find, "btnCerca");
+    QVERIFY(clickButton(&find, "btnCerca"));
     RecordList *list = find.results()->list();
     QCOMPARE(list->count(), 2);
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
@@ -228,7 +223,7 @@ void TestRecipeDialogs::findBringsRecipeIntoWindow()
     QCOMPARE(w->photo().pixelColor(20, 15).red() > 200, true);
     // The window is on that stored record: Next goes to record 2.
     MessageRecorder messages;
-    clickButton(w, "cmdAvanti");
+    QVERIFY(clickButton(w, "cmdAvanti"));
     QCOMPARE(field(w, QStringLiteral("txtNome")), QStringLiteral("Tiramisù"));
     QCOMPARE(w->archive()->positionLabel()->text(), QStringLiteral("2"));
 }
@@ -249,14 +244,14 @@ void TestRecipeDialogs::flaggedRecipes()
     QVERIFY(list->text(0).startsWith(QStringLiteral("Arancini ")));
     {
         const ListPrintRecorder printer;
-        clickButton(&flagged, "btnStampa");
+        QVERIFY(clickButton(&flagged, "btnStampa"));
         QCOMPARE(printer.title, QStringLiteral("Riepilogo ricette segnalate"));
         QCOMPARE(printer.lines.size(), 2);
     }
     // Through the document engine's list report: landscape, the title, every line in order.
     {
         ReportRecorder reports;
-        clickButton(&flagged, "btnStampa");
+        QVERIFY(clickButton(&flagged, "btnStampa"));
         QCOMPARE(reports.outputs.size(), 1);
         QCOMPARE(reports.outputs[0].orientation, QPageLayout::Landscape);
         const QStringList lines = reports.outputs[0].lines();
@@ -271,16 +266,21 @@ void TestRecipeDialogs::flaggedRecipes()
 }
 
 namespace {
-QByteArray exportedBytes()
+// Exports the archive through the export dialog: the file's bytes; nothing when the dialog has
+// no export button or the file cannot be read.
+std::optional<QByteArray> exportedBytes()
 {
     MessageRecorder messages;
     messages.answerNext(MessageAnswer::Yes);
     messages.answerNext(MessageAnswer::No);
     TfrmExpRicette d;
     d.show();
-    clickButton(&d, "cmdEsporta");
+    if (!clickButton(&d, "cmdEsporta"))
+        return std::nullopt;
     QFile f(d.filePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
 }
 } // namespace
 
@@ -288,7 +288,9 @@ void TestRecipeDialogs::exportBytes()
 {
     TempProgramFolder folder;
     addRecipes({{"Pâté & <crostini>", "Antipasto", "Francese", "200", "6,00", true}});
-    const QByteArray bytes = exportedBytes();
+    const std::optional<QByteArray> exported = exportedBytes();
+    QVERIFY(exported);
+    const QByteArray &bytes = *exported;
     QVERIFY(QFile::exists(folder.file(QStringLiteral("Ricettario.xls"))));
     const QByteArray td = "<td style=\"text-align: left;\">";
     const QByteArray expectedTable =
@@ -318,7 +320,9 @@ void TestRecipeDialogs::exportBytes()
 
     // An empty archive: the header row only.
     TempProgramFolder empty;
-    QVERIFY(exportedBytes().endsWith("width=150>Segnalata</td></tr></table></body></html>"));
+    const std::optional<QByteArray> headerOnly = exportedBytes();
+    QVERIFY(headerOnly);
+    QVERIFY(headerOnly->endsWith("width=150>Segnalata</td></tr></table></body></html>"));
 }
 
 void TestRecipeDialogs::exportOpensInASpreadsheet()
@@ -329,7 +333,9 @@ void TestRecipeDialogs::exportOpensInASpreadsheet()
     TempProgramFolder folder;
     addRecipes({{"Pâté & <crostini>", "Antipasto", "Francese", "200", "6,00", true},
                 {"Tiramisù", "Dessert", "Italiana", "450", "5,50", false}});
-    QVERIFY(!exportedBytes().isEmpty());
+    const std::optional<QByteArray> exported = exportedBytes();
+    QVERIFY(exported);
+    QVERIFY(!exported->isEmpty());
     QProcess p;
     p.setWorkingDirectory(folder.path());
     p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
@@ -351,7 +357,7 @@ void TestRecipeDialogs::exportOpensInASpreadsheet()
 
 void TestRecipeDialogs::cardRows()
 {
-    setNow(QDateTime(QDate(2026, 3, 14), QTime(18, 5, 9)));
+    const FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(18, 5, 9)));
     const QHash<QString, QString> values = {
         {"Nome", "Lasagne"},         {"Portata", "Primo piatto"},
         {"Nazionalita", "Italiana"}, {"Difficolta", "Media"},
@@ -393,7 +399,6 @@ void TestRecipeDialogs::cardRows()
         QCOMPARE(documents::toUnits(report.object(QStringLiteral("txtCampo12"))->rect.top()),
                  withPhoto ? 767.0 : 506.8);
     }
-    setNow(QDateTime());
 }
 
 void TestRecipeDialogs::printDialogChoosesTemplate()
@@ -408,7 +413,7 @@ void TestRecipeDialogs::printDialogChoosesTemplate()
         d.show();
         QCOMPARE(d.lblMemory->text(), QStringLiteral("con"));
         QVERIFY(d.optUno->isChecked());
-        clickButton(&d, "btnStampa");
+        QVERIFY(clickButton(&d, "btnStampa"));
         QVERIFY(!d.isVisible());
     }
     QCOMPARE(printer.printed, 1);
@@ -421,7 +426,7 @@ void TestRecipeDialogs::printDialogChoosesTemplate()
         d.show();
         QTest::mouseClick(d.optDue, Qt::LeftButton);
         QCOMPARE(d.lblMemory->text(), QStringLiteral("senza"));
-        clickButton(&d, "btnStampa");
+        QVERIFY(clickButton(&d, "btnStampa"));
     }
     QCOMPARE(printer.printed, 2);
     QVERIFY(!printer.hadPhoto);
@@ -429,7 +434,7 @@ void TestRecipeDialogs::printDialogChoosesTemplate()
     {
         TfrmStampaRicette d(recipes::screenValues(w), w->photo(), w);
         d.show();
-        clickButton(&d, "btnAnnulla");
+        QVERIFY(clickButton(&d, "btnAnnulla"));
     }
     QCOMPARE(printer.printed, 2);
 }
@@ -444,14 +449,13 @@ void TestRecipeDialogs::rtfFromScreen()
     w->findChild<QPlainTextEdit *>(QStringLiteral("txtIngredienti"))
         ->setPlainText(QStringLiteral("latte\nuova"));
     MessageRecorder messages;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    UrlCatcher catcher({QStringLiteral("file")});
     const QString path = folder.file(QStringLiteral("Scheda_Ricetta.rtf"));
     {
         TfrmCreaRTF d(recipes::screenValues(w), w);
         d.lblMemory->setText(QStringLiteral("ricette"));
         d.show();
-        clickButton(&d, "btnStampa");
+        QVERIFY(clickButton(&d, "btnStampa"));
         QVERIFY(!d.isVisible());
     }
     QCOMPARE(messages.texts(), QStringList({texts::rtfQuestion, texts::rtfDone}));
@@ -470,7 +474,7 @@ void TestRecipeDialogs::rtfFromScreen()
         TfrmCreaRTF d(recipes::screenValues(w), w);
         d.lblMemory->setText(QStringLiteral("ricette"));
         d.show();
-        clickButton(&d, "btnStampa");
+        QVERIFY(clickButton(&d, "btnStampa"));
         QCOMPARE(shell.asked, catcher.opened);
         QCOMPARE(messages.texts(),
                  QStringList({texts::rtfQuestion, texts::rtfDone,
@@ -491,7 +495,7 @@ void TestRecipeDialogs::rtfFromScreen()
         TfrmCreaRTF d(recipes::screenValues(w), w);
         d.lblMemory->setText(QStringLiteral("ricette"));
         d.show();
-        clickButton(&d, "btnStampa");
+        QVERIFY(clickButton(&d, "btnStampa"));
         QVERIFY(!d.isVisible());
     }
     QVERIFY(!QFile::exists(path));
@@ -502,9 +506,9 @@ void TestRecipeDialogs::rtfFromScreen()
         TfrmCreaRTF d(recipes::screenValues(w), w);
         d.lblMemory->setText(QStringLiteral("ricette"));
         d.show();
-        clickButton(&d, "btnStampa");
+        QVERIFY(clickButton(&d, "btnStampa"));
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    catcher.stop();
     QCOMPARE(messages.texts(), QStringList({texts::rtfQuestion, texts::rtfFailure}));
     QCOMPARE(messages.shown[1].kind, MessageKind::Plain);
     QCOMPARE(catcher.opened.size(), 1);

@@ -112,15 +112,8 @@ class TestRecipeWindow : public QObject
 {
     Q_OBJECT
 
-public slots:
-    void opened(const QUrl &url) { m_opened = url; }
-
-private:
-    QUrl m_opened;
-
 private slots:
     void init() { QDir::setCurrent(QDir::tempPath()); }
-    void cleanup() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void controlsAndShow();
     void typeSaveBrowse();
     void requiredFieldsInOrder();
@@ -535,7 +528,7 @@ void TestRecipeWindow::attachments()
 {
     TempProgramFolder folder;
     MessageRecorder messages;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "opened");
+    UrlCatcher catcher({QStringLiteral("file")});
     Window f;
     QVERIFY(f.show());
     const QString outside = folder.file(QStringLiteral("fuori"));
@@ -572,7 +565,7 @@ void TestRecipeWindow::attachments()
     QCOMPARE(f.get<QLabel>("lblDesc01")->text(), QStringLiteral("Menù"));
     QCOMPARE(f.get<QLabel>("lblDesc02")->text(), QStringLiteral("resta"));
     QVERIFY(QFile::exists(attached));
-    QCOMPARE(m_opened, QUrl::fromLocalFile(attached));
+    QCOMPARE(catcher.opened.value(catcher.opened.size() - 1), QUrl::fromLocalFile(attached));
 
     // The same name again, answering No: the old file stays and the slot refers to it.
     write(outside + QStringLiteral("/menù.txt"), "nuovissimo");
@@ -623,8 +616,7 @@ void TestRecipeWindow::attachmentNamesAreBare()
 {
     TempProgramFolder folder;
     MessageRecorder messages;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "opened");
-    m_opened.clear();
+    UrlCatcher catcher({QStringLiteral("file")});
     for (const char *name :
          {"../Ricettario.pro", "..\\segreti.txt", "/etc/passwd", "a/b.txt", ".."})
         QVERIFY2(!TfrmAllegaCartella::isBareFileName(QString::fromLatin1(name)), name);
@@ -641,7 +633,7 @@ void TestRecipeWindow::attachmentNamesAreBare()
     });
     f.click("cmdFile");
     QCOMPARE(messages.texts(), QStringList{texts::invalidAttachmentName});
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(catcher.opened.isEmpty());
 }
 
 void TestRecipeWindow::attachmentThatCannotBeOpened()

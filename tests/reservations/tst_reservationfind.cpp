@@ -90,25 +90,22 @@ QString line(const Reservation &r)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 5, 7))};
     MessageRecorder messages;
     TfrmPrenotazioni *window = nullptr;
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(9, 5, 7)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         window = brisvola::window<TfrmPrenotazioni>(QStringLiteral("TfrmPrenotazioni"));
         window->show();
         window->txtAnno->setText(QStringLiteral("2024"));
-        clickButton(window, "btnApri");
+        if (!clickButton(window, "btnApri"))
+            qFatal("the reservation window cannot open a year");
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Fixture() { brisvola::destroyWindows(); }
     void add(const Reservation &r)
     {
         RecordFile(window->lblFile->text(), reservationLayout()).append(reservationRecord(r));
@@ -152,10 +149,11 @@ void TestReservationFind::findKeepsFileOrder()
         QVERIFY2(find.criterion(c), qPrintable(c));
 
     // No criterion: every reservation, in the order of entry.
-    clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find),
-             QStringList({line(march15), line(feb28), line(march5), line(april3)}));
-    QCOMPARE(recordLines(&find)[0],
+    QVERIFY(clickButton(&find, "btnCerca"));
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(*lines, QStringList({line(march15), line(feb28), line(march5), line(april3)}));
+    QCOMPARE(lines->at(0),
              QStringLiteral("Data: 15/03/2024  Ora: 20:30  Cliente: Mario Rossi") +
                  QString(19, QLatin1Char(' ')) + QStringLiteral("  Tel. 333 111") +
                  QString(11, QLatin1Char(' ')) +
@@ -165,9 +163,9 @@ void TestReservationFind::findKeepsFileOrder()
 
     // The list prints under its title, in its order.
     const ListPrintRecorder printer;
-    clickButton(&find, "btnStampa");
+    QVERIFY(clickButton(&find, "btnStampa"));
     QCOMPARE(printer.title, QStringLiteral("Riepilogo prenotazioni tavoli"));
-    QCOMPARE(printer.lines, recordLines(&find));
+    QCOMPARE(printer.lines, *lines);
 }
 
 void TestReservationFind::criteriaCombine()
@@ -193,8 +191,10 @@ void TestReservationFind::criteriaCombine()
         find.show();
         for (const auto &[control, text] : c.criteria)
             find.criterion(QLatin1StringView(control))->setText(QString::fromUtf8(text));
-        clickButton(&find, "btnCerca");
-        QCOMPARE(recordLines(&find), c.lines);
+        QVERIFY(clickButton(&find, "btnCerca"));
+        const std::optional<QStringList> lines = recordLines(&find);
+        QVERIFY(lines);
+        QCOMPARE(*lines, c.lines);
         QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(c.lines.size()));
     }
@@ -213,8 +213,10 @@ void TestReservationFind::doubleClickBringsBackTheLineClicked()
     TfrmTrovaPrenotazioni find(f.window->lblFile->text(), f.window);
     find.memoryLabel()->setText(QStringLiteral("prenotazioni"));
     find.show();
-    clickButton(&find, "btnCerca");
-    QCOMPARE(recordLines(&find)[0], recordLines(&find)[2]);
+    QVERIFY(clickButton(&find, "btnCerca"));
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QCOMPARE(lines->at(0), lines->at(2));
     // The first of two identical lines brings back the first record, not the last.
     chooseThrough(f.window, "cmdTrova", 0);
     QCOMPARE(f.shown("txtNote"), QStringLiteral("prima"));
@@ -225,7 +227,7 @@ void TestReservationFind::doubleClickBringsBackTheLineClicked()
              QStringLiteral(" Brisvola - Registro prenotazioni tavoli anno 2024"));
 
     // The window goes on from the record brought back as after navigation.
-    clickButton(f.window, "cmdAvanti");
+    QVERIFY(clickButton(f.window, "cmdAvanti"));
     QCOMPARE(f.shown("txtCliente"), QStringLiteral("Anna Bianchi"));
 }
 
@@ -234,11 +236,13 @@ void TestReservationFind::quickFindAndEmptyList()
     Fixture f;
     TfrmTrovaPrenotazioni find(f.window->lblFile->text(), f.window);
     find.show();
-    clickButton(&find, "btnCerca");
-    QVERIFY(recordLines(&find).isEmpty());
+    QVERIFY(clickButton(&find, "btnCerca"));
+    const std::optional<QStringList> lines = recordLines(&find);
+    QVERIFY(lines);
+    QVERIFY(lines->isEmpty());
     QCOMPARE(find.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
              QStringLiteral("Il presente riepilogo contiene 0 schede."));
-    clickButton(&find, "btnTrova");
+    QVERIFY(clickButton(&find, "btnTrova"));
     QCOMPARE(f.messages.last(), texts::emptyList);
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Plain);
 
@@ -246,9 +250,9 @@ void TestReservationFind::quickFindAndEmptyList()
     f.add(feb28);
     TfrmTrovaPrenotazioni again(f.window->lblFile->text(), f.window);
     again.show();
-    clickButton(&again, "btnCerca");
+    QVERIFY(clickButton(&again, "btnCerca"));
     again.findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setText(QStringLiteral("bianchi"));
-    clickButton(&again, "btnTrova");
+    QVERIFY(clickButton(&again, "btnTrova"));
     QCOMPARE(recordList(&again)->currentRow(), 1);
 }
 
@@ -260,10 +264,10 @@ void TestReservationFind::findFromTheWindow()
         QCOMPARE(w->objectName(), QStringLiteral("TfrmTrovaPrenotazioni"));
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMemory"))->text(),
                  QStringLiteral("prenotazioni"));
-        clickButton(w, "btnCerca");
-        doubleClickRow(w, 0);
+        QVERIFY(clickButton(w, "btnCerca"));
+        QVERIFY(doubleClickRow(w, 0));
     });
-    clickButton(f.window, "cmdTrova");
+    QVERIFY(clickButton(f.window, "cmdTrova"));
     QCOMPARE(f.shown("txtCliente"), QStringLiteral("Anna Bianchi"));
     QCOMPARE(f.shown("lblPosizione"), QStringLiteral("1"));
 }
@@ -353,7 +357,7 @@ void TestReservationFind::cardDocument()
     for (const auto &[name, value] : values)
         ArchiveWindow::setFieldText(f.window->findChild<QWidget *>(QLatin1StringView(name)),
                                     QString::fromUtf8(value));
-    clickButton(f.window, "cmdAnteprima");
+    QVERIFY(clickButton(f.window, "cmdAnteprima"));
     QCOMPARE(recorder.outputs.size(), 1);
     QVERIFY(recorder.outputs[0].preview);
     QCOMPARE(recorder.outputs[0].pages.size(), 1);
@@ -398,7 +402,7 @@ void TestReservationFind::cardDocument()
     QCOMPARE(recorder.outputs[0].lines().first(), QStringLiteral("SCHEDA PRENOTAZIONE TAVOLI"));
     QCOMPARE(recorder.outputs[0].lines().last(), expected.last());
 
-    clickButton(f.window, "cmdStampa");
+    QVERIFY(clickButton(f.window, "cmdStampa"));
     QCOMPARE(recorder.outputs.size(), 2);
     QVERIFY(!recorder.outputs[1].preview);
     QCOMPARE(recorder.outputs[1].mode, brisvola::documents::PrintMode::AskPrinter);

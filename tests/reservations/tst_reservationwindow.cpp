@@ -58,18 +58,6 @@ const QString body = QStringLiteral(
     "cordiali saluti.");
 } // namespace texts
 
-// Catches what the shell open hands to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 namespace {
 
 template <class T = QWidget> T *child(QWidget *w, const QString &name)
@@ -84,35 +72,37 @@ template <class T = QWidget> T *child(QWidget *w, const QString &name)
 struct Fixture
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     MessageRecorder messages;
     TfrmPrenotazioni *window = nullptr;
     QWidget *launcher = nullptr;
 
     Fixture()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         // The launcher is a stand-in, declared after the real one so that it is the one made.
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         launcher = brisvola::window(QStringLiteral("TfrmAvvio"));
         window = brisvola::window<TfrmPrenotazioni>(QStringLiteral("TfrmPrenotazioni"));
     }
-    ~Fixture()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
-    void show()
+    ~Fixture() { brisvola::destroyWindows(); }
+    // Shows the window and makes it active; false when it does not come on screen.
+    [[nodiscard]] bool show()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
         QApplication::setActiveWindow(window);
+        return true;
     }
-    void open(const QString &year = QStringLiteral("2024"))
+    // Shows the window and opens the year's archive through its button; false when the window
+    // does not come on screen.
+    [[nodiscard]] bool open(const QString &year = QStringLiteral("2024"))
     {
-        show();
+        if (!show())
+            return false;
         window->txtAnno->setText(year);
-        clickButton(window, "btnApri");
+        return clickButton(window, "btnApri");
     }
     QString text(const char *name) const
     {
@@ -122,7 +112,8 @@ struct Fixture
     {
         ArchiveWindow::setFieldText(child(window, QLatin1StringView(name)), value);
     }
-    void click(const char *name) { clickButton(window, name); }
+    // Clicks a named button of the window; false when it is missing or disabled.
+    [[nodiscard]] bool click(const char *name) { return clickButton(window, name); }
     // A card that passes every check.
     void fill(const QString &customer = QStringLiteral("Mario Rossi"))
     {
@@ -146,7 +137,9 @@ class TestReservationWindow : public QObject
 private slots:
     void startingPanelOpensTheYear();
     void everyControlIsThere();
+    void keyFiltersAndExitRules_data();
     void keyFiltersAndExitRules();
+    void listsHaveNoEntrySelectedOnEntering();
     void enterChainAndHighlight();
     void saveChecksAndDefaults();
     void duplicateThenSaveAppends();
@@ -163,7 +156,7 @@ private slots:
 void TestReservationWindow::startingPanelOpensTheYear()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     QCOMPARE(f.window->windowTitle(), QStringLiteral(" Brisvola - Registro prenotazioni tavoli"));
     QVERIFY(f.window->panAvvio->isVisible());
     QVERIFY(!f.window->panContainer->isVisible());
@@ -180,14 +173,14 @@ void TestReservationWindow::startingPanelOpensTheYear()
     QTest::keyClicks(f.window->txtAnno, QStringLiteral("2a02x4"));
     QCOMPARE(f.window->txtAnno->text(), QStringLiteral("2024"));
     f.window->txtAnno->setText(QStringLiteral("202"));
-    f.click("btnApri");
+    QVERIFY(f.click("btnApri"));
     QCOMPARE(f.messages.texts(), QStringList{texts::fourDigits});
     QVERIFY(f.window->panAvvio->isVisible());
     QCOMPARE(f.focused(), f.window->txtAnno);
 
     f.messages.clear();
     f.window->txtAnno->setText(QStringLiteral("2024"));
-    f.click("btnApri");
+    QVERIFY(f.click("btnApri"));
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.window->windowTitle(),
              QStringLiteral(" Brisvola - Registro prenotazioni tavoli anno 2024"));
@@ -212,7 +205,7 @@ void TestReservationWindow::startingPanelOpensTheYear()
 void TestReservationWindow::everyControlIsThere()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     const QList<std::pair<const char *, int>> fields = {
         {"txtGiornoRit", 2},    {"txtMeseRit", 10},       {"txtOreRit", 2},
         {"txtMinutiRit", 2},    {"txtStato", 50},         {"txtCliente", 50},
@@ -248,78 +241,129 @@ void TestReservationWindow::everyControlIsThere()
     QVERIFY(child(f.window, "txtMeseRic"));
 }
 
+void TestReservationWindow::keyFiltersAndExitRules_data()
+{
+    // The control, the text it holds first, the keys typed into it, its text then; the control
+    // the focus goes to next and the text left behind ("" for no control: it is not left).
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leaveTo");
+    QTest::addColumn<QString>("left");
+    // Typing changes nothing in the lists; Backspace empties them, but not the state.
+    QTest::newRow("day takes no typing") << "txtGiornoRit"
+                                         << "15"
+                                         << "a7"
+                                         << "15"
+                                         << ""
+                                         << "";
+    QTest::newRow("Backspace empties the day") << "txtGiornoRit"
+                                               << "15"
+                                               << "a7\b"
+                                               << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("month takes no typing") << "txtMeseRit"
+                                           << ""
+                                           << "Marzolino"
+                                           << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("hour takes no typing") << "txtOreRit" << asItIs << "x"
+                                          << "00"
+                                          << ""
+                                          << "";
+    QTest::newRow("Backspace leaves the state") << "txtStato" << asItIs << "\bAnnullata"
+                                                << "Confermata"
+                                                << ""
+                                                << "";
+    // A value not in the list is emptied as the field is left.
+    QTest::newRow("month off the list") << "txtMeseRit"
+                                        << "marzo"
+                                        << "" << asItIs << "txtPersone"
+                                        << "";
+    // Persons take digits only, and become 0 when left empty.
+    QTest::newRow("persons digits only") << "txtPersone"
+                                         << ""
+                                         << "1a2"
+                                         << "12"
+                                         << ""
+                                         << "";
+    QTest::newRow("persons left empty") << "txtPersone"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "txtTotale"
+                                        << "0";
+    // The amount takes digits and the comma, and is normalised as it is left.
+    QTest::newRow("amount") << "txtTotale"
+                            << ""
+                            << "7x,5"
+                            << "7,5"
+                            << "txtEmail"
+                            << "7,50";
+    QTest::newRow("amount that is no number") << "txtTotale"
+                                              << "1,2,3"
+                                              << "" << asItIs << "txtEmail"
+                                              << "0,00";
+    // The meal is free text.
+    QTest::newRow("meal") << "txtMenu"
+                          << "Cena"
+                          << " di gala"
+                          << "Cena di gala"
+                          << ""
+                          << "";
+    // The address loses its blanks at every keystroke.
+    QTest::newRow("address") << "txtEmail"
+                             << ""
+                             << " a@b.it "
+                             << "a@b.it"
+                             << ""
+                             << "";
+}
+
 void TestReservationWindow::keyFiltersAndExitRules()
 {
+    QFETCH(QString, control);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, leaveTo);
+    QFETCH(QString, left);
     Fixture f;
-    f.open();
-    auto *day = child<QComboBox>(f.window, "txtGiornoRit");
-    auto *month = child<QComboBox>(f.window, "txtMeseRit");
-    auto *hour = child<QComboBox>(f.window, "txtOreRit");
-    auto *state = child<QComboBox>(f.window, "txtStato");
-    auto *persons = child<QLineEdit>(f.window, "txtPersone");
-    auto *amount = child<QLineEdit>(f.window, "txtTotale");
-    auto *email = child<QLineEdit>(f.window, "txtEmail");
+    QVERIFY(f.open());
+    if (start != asItIs)
+        f.set(qPrintable(control), start);
+    const std::optional<QString> shown = typeInto(f.window, control, keys);
+    QVERIFY2(shown, qPrintable(control));
+    if (typed != asItIs)
+        QCOMPARE(*shown, typed);
+    if (leaveTo.isEmpty())
+        return;
+    child(f.window, leaveTo)->setFocus();
+    const std::optional<QString> after = controlText(f.window, control);
+    QVERIFY(after);
+    QCOMPARE(*after, left);
+}
 
-    // Typing changes nothing in the lists; Backspace empties them, but not the state.
-    f.set("txtGiornoRit", QStringLiteral("15"));
-    day->setFocus();
-    QTest::keyClicks(day, QStringLiteral("a7"));
-    QCOMPARE(day->currentText(), QStringLiteral("15"));
-    QCOMPARE(day->currentIndex(), -1); // no entry pre-selected on entering
-    QTest::keyClick(day, Qt::Key_Backspace);
-    QVERIFY(day->currentText().isEmpty());
-    month->setFocus();
-    QTest::keyClicks(month, QStringLiteral("Marzolino"));
-    QVERIFY(month->currentText().isEmpty());
-    QTest::keyClicks(hour, QStringLiteral("x"));
-    QCOMPARE(hour->currentText(), QStringLiteral("00"));
-    QTest::keyClick(state, Qt::Key_Backspace);
-    QTest::keyClicks(state, QStringLiteral("Annullata"));
-    QCOMPARE(state->currentText(), QStringLiteral("Confermata"));
-
-    // A value not in the list is emptied as the field is left.
-    f.set("txtMeseRit", QStringLiteral("marzo"));
-    month->setFocus();
-    persons->setFocus();
-    QVERIFY(month->currentText().isEmpty());
-
-    // Persons take digits only, and become 0 when left empty.
-    persons->clear();
-    QTest::keyClicks(persons, QStringLiteral("1a2"));
-    QCOMPARE(persons->text(), QStringLiteral("12"));
-    persons->clear();
-    amount->setFocus();
-    QCOMPARE(persons->text(), QStringLiteral("0"));
-
-    // The amount takes digits and the comma, and is normalised as it is left.
-    amount->clear();
-    QTest::keyClicks(amount, QStringLiteral("7x,5"));
-    QCOMPARE(amount->text(), QStringLiteral("7,5"));
-    email->setFocus();
-    QCOMPARE(amount->text(), QStringLiteral("7,50"));
-    amount->setText(QStringLiteral("1,2,3"));
-    amount->setFocus();
-    email->setFocus();
-    QCOMPARE(amount->text(), QStringLiteral("0,00"));
-
-    // The meal is free text; its list has no entry selected on entering either.
-    auto *meal = child<QComboBox>(f.window, "txtMenu");
-    f.set("txtMenu", QStringLiteral("Cena"));
-    meal->setFocus();
-    QCOMPARE(meal->currentIndex(), -1);
-    QTest::keyClicks(meal, QStringLiteral(" di gala"));
-    QCOMPARE(meal->currentText(), QStringLiteral("Cena di gala"));
-
-    // The address loses its blanks at every keystroke.
-    email->clear();
-    QTest::keyClicks(email, QStringLiteral(" a@b.it "));
-    QCOMPARE(email->text(), QStringLiteral("a@b.it"));
+void TestReservationWindow::listsHaveNoEntrySelectedOnEntering()
+{
+    Fixture f;
+    QVERIFY(f.open());
+    for (const auto &[name, value] :
+         {std::pair{"txtGiornoRit", "15"}, std::pair{"txtMenu", "Cena"}}) {
+        f.set(name, QString::fromUtf8(value));
+        auto *list = child<QComboBox>(f.window, QString::fromLatin1(name));
+        list->setFocus();
+        QCOMPARE(list->currentIndex(), -1);
+    }
 }
 
 void TestReservationWindow::enterChainAndHighlight()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     const QStringList chain = {
         "txtGiornoRit",    "txtMeseRit",      "txtOreRit",     "txtMinutiRit", "txtStato",
         "txtCliente",      "txtRecapito",     "txtPersone",    "txtMenu",      "txtEmail",
@@ -340,12 +384,12 @@ void TestReservationWindow::enterChainAndHighlight()
 void TestReservationWindow::saveChecksAndDefaults()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     // 31 April: a plain message box, nothing written.
     f.fill();
     f.set("txtGiornoRit", QStringLiteral("31"));
     f.set("txtMeseRit", QStringLiteral("Aprile"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.last(), texts::april31);
     QCOMPARE(f.messages.shown.last().kind, MessageKind::Plain);
@@ -358,7 +402,7 @@ void TestReservationWindow::saveChecksAndDefaults()
     auto *endHour = child<QComboBox>(f.window, "txtOreRic");
     endHour->setFocus();
     QTest::keyClick(endHour, Qt::Key_Backspace);
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::endHour);
     QCOMPARE(f.focused(), endHour);
 
@@ -367,7 +411,7 @@ void TestReservationWindow::saveChecksAndDefaults()
     f.set("txtPersone", QString());
     f.set("txtTotale", QString());
     f.set("txtStato", QString());
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::saved);
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
     const Record r = f.file().read(1);
@@ -382,7 +426,7 @@ void TestReservationWindow::saveChecksAndDefaults()
     QCOMPARE(f.text("txtGiornoRic"), QStringLiteral("30"));
 
     f.set("txtNote", QStringLiteral("compleanno"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::updated);
     QCOMPARE(f.file().count(), 1);
     QCOMPARE(f.file().read(1).text("Note"), QStringLiteral("compleanno"));
@@ -391,16 +435,16 @@ void TestReservationWindow::saveChecksAndDefaults()
 void TestReservationWindow::duplicateThenSaveAppends()
 {
     Fixture f;
-    f.open();
-    f.click("cmdDuplica");
+    QVERIFY(f.open());
+    QVERIFY(f.click("cmdDuplica"));
     QCOMPARE(f.messages.last(),
              QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
                             "che questa è stata inserita in archivio."));
     f.fill();
     f.set("txtTavoli", QStringLiteral("7 e 8"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     const QByteArray original = f.file().read(1).bytes();
-    f.click("cmdDuplica");
+    QVERIFY(f.click("cmdDuplica"));
     QCOMPARE(f.messages.last(), texts::duplicated);
     QVERIFY(f.text("txtGiornoRit").isEmpty());
     QVERIFY(f.text("txtMeseRit").isEmpty());
@@ -409,7 +453,7 @@ void TestReservationWindow::duplicateThenSaveAppends()
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtGiornoRit"));
     f.set("txtGiornoRit", QStringLiteral("22"));
     f.set("txtMeseRit", QStringLiteral("Marzo"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(f.messages.last(), texts::saved);
     QCOMPARE(f.file().count(), 2);
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("2"));
@@ -421,39 +465,39 @@ void TestReservationWindow::duplicateThenSaveAppends()
 void TestReservationWindow::navigation()
 {
     Fixture f;
-    f.open();
-    f.click("cmdPrimo");
+    QVERIFY(f.open());
+    QVERIFY(f.click("cmdPrimo"));
     QCOMPARE(f.messages.last(), texts::emptyArchive);
     for (const char *name : {"Anna", "Bruno", "Carla"}) {
-        f.click("cmdNuovo");
+        QVERIFY(f.click("cmdNuovo"));
         f.fill(QLatin1StringView(name));
-        f.click("cmdSalva");
+        QVERIFY(f.click("cmdSalva"));
     }
-    f.click("cmdPrimo");
+    QVERIFY(f.click("cmdPrimo"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Anna"));
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
-    f.click("cmdAvanti");
+    QVERIFY(f.click("cmdAvanti"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Bruno"));
-    f.click("cmdUltimo");
+    QVERIFY(f.click("cmdUltimo"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Carla"));
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("3"));
     QCOMPARE(f.text("lblDataRit"), QStringLiteral("15/03/2024"));
     QCOMPARE(f.text("lblAnnoRit"), QStringLiteral("2024"));
-    f.click("cmdIndietro");
+    QVERIFY(f.click("cmdIndietro"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Bruno"));
     // Navigating away drops the edits without a question.
     f.set("txtCliente", QStringLiteral("Zeno"));
-    f.click("cmdAvanti");
-    f.click("cmdIndietro");
+    QVERIFY(f.click("cmdAvanti"));
+    QVERIFY(f.click("cmdIndietro"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Bruno"));
 }
 
 void TestReservationWindow::quickFillAtASetClock()
 {
     Fixture f;
-    f.open();
-    brisvola::setNow(QDateTime(QDate(2026, 3, 5), QTime(20, 7)));
-    f.click("impRitiro");
+    QVERIFY(f.open());
+    f.clock.set(QDateTime(QDate(2026, 3, 5), QTime(20, 7)));
+    QVERIFY(f.click("impRitiro"));
     QCOMPARE(f.text("txtGiornoRit"), QStringLiteral("05"));
     QCOMPARE(f.text("txtMeseRit"), QStringLiteral("Marzo"));
     QCOMPARE(f.text("txtOreRit"), QStringLiteral("20"));
@@ -465,16 +509,16 @@ void TestReservationWindow::quickFillAtASetClock()
 void TestReservationWindow::emailConfirmation()
 {
     Fixture f;
-    UrlCatcher catcher;
-    f.open();
-    f.click("cmdEmail");
+    UrlCatcher catcher({QStringLiteral("mailto")});
+    QVERIFY(f.open());
+    QVERIFY(f.click("cmdEmail"));
     QCOMPARE(f.messages.last(), texts::noAddress);
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtEmail"));
     f.set("txtEmail", QStringLiteral("mario@esempio.it"));
-    f.click("cmdEmail");
+    QVERIFY(f.click("cmdEmail"));
     QCOMPARE(f.messages.last(), texts::noCustomer);
     QCOMPARE(f.focused()->objectName(), QStringLiteral("txtCliente"));
-    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(catcher.opened.isEmpty());
 
     // Unsaved fields; a name holding "&", "#" and "?" reaches the mail program whole.
     f.set("txtCliente", QStringLiteral("Bar & Grill #1? Rossi"));
@@ -483,9 +527,9 @@ void TestReservationWindow::emailConfirmation()
     f.set("txtMeseRit", QStringLiteral("Marzo"));
     f.set("txtOreRit", QStringLiteral("20"));
     f.set("txtMinutiRit", QStringLiteral("07"));
-    f.click("cmdEmail");
-    QCOMPARE(catcher.urls.size(), 1);
-    const QUrl &url = catcher.urls[0];
+    QVERIFY(f.click("cmdEmail"));
+    QCOMPARE(catcher.opened.size(), 1);
+    const QUrl &url = catcher.opened[0];
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
     QCOMPARE(url.path(), QStringLiteral("mario@esempio.it"));
     const QUrlQuery query(url);
@@ -499,7 +543,7 @@ void TestReservationWindow::emailConfirmation()
     // nothing opened.
     RefusingShell shell;
     f.messages.clear();
-    f.click("cmdEmail");
+    QVERIFY(f.click("cmdEmail"));
     QCOMPARE(shell.asked, QList<QUrl>{url});
     QCOMPARE(f.messages.texts(), QStringList{texts::noMailProgram});
     QCOMPARE(f.messages.shown[0].kind, MessageKind::Warning);
@@ -509,8 +553,8 @@ void TestReservationWindow::emailConfirmation()
 void TestReservationWindow::closingReturnsToTheLauncherAndStartsAgain()
 {
     Fixture f;
-    f.open();
-    f.click("cmdEsci");
+    QVERIFY(f.open());
+    QVERIFY(f.click("cmdEsci"));
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.launcher->isVisible());
     brisvola::showInstead(f.window, f.launcher);
@@ -527,7 +571,7 @@ void TestReservationWindow::closingReturnsToTheLauncherAndStartsAgain()
 void TestReservationWindow::hints()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     auto *info = child<QLabel>(f.window, "panInfo");
     // The offscreen screen is smaller than the panel: the window is made as large as the panel.
     f.window->setWindowState(Qt::WindowNoState);
@@ -555,7 +599,7 @@ void TestReservationWindow::hints()
 void TestReservationWindow::listsOpenWithTheMouse()
 {
     Fixture f;
-    f.open();
+    QVERIFY(f.open());
     f.window->setWindowState(Qt::WindowNoState);
     f.window->resize(1100, 760);
     QTest::qWait(20);
@@ -589,10 +633,10 @@ void TestReservationWindow::listsOpenWithTheMouse()
 void TestReservationWindow::helpAndLauncherTile()
 {
     Fixture f;
-    f.show();
+    QVERIFY(f.show());
     for (const char *button : {"imgGuida", "cmdGuida"}) {
         if (QLatin1StringView(button) == QLatin1String("cmdGuida"))
-            f.open();
+            QVERIFY(f.open());
         const auto expected = onNextModal([](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmGuida"));
             QCOMPARE(child<QLabel>(d, "lblTitolo")->text(),
@@ -605,7 +649,7 @@ void TestReservationWindow::helpAndLauncherTile()
                 "l'intero archivio annuale delle prenotazioni può essere esportato in un file di "
                 "Excel.")));
         });
-        f.click(button);
+        QVERIFY(f.click(button));
     }
 
     // The launcher's "Prenotazione Tavoli" tile opens the window on its year panel.
@@ -650,12 +694,12 @@ void TestReservationWindow::unreadableRecordIsShownAndKept()
         QFile file(f.path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    f.open();
-    f.click("cmdUltimo");
+    QVERIFY(f.open());
+    QVERIFY(f.click("cmdUltimo"));
     QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
     QCOMPARE(f.text("txtCliente"), QStringLiteral("Mario Rossi"));
     QCOMPARE(f.text("txtTotale"), QStringLiteral("1,2,3"));
-    f.click("cmdSalva");
+    QVERIFY(f.click("cmdSalva"));
     QCOMPARE(
         f.messages.last(),
         QStringLiteral("Attenzione: la data ab/03/2024 non esiste.\n\r\n\rPer poter salvare la "

@@ -89,33 +89,32 @@ QString position(QWidget *w)
 struct Program
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     MessageRecorder messages;
 
     Program()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
     }
-    ~Program()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Program() { brisvola::destroyWindows(); }
 };
 
 // Shows a window the way its app opens it: the quotes and the reservations on the year 2024.
-void show(QWidget *w)
+// False when the window does not come on screen.
+[[nodiscard]] bool show(QWidget *w)
 {
     if (auto *quotes = qobject_cast<TfrmPreventivi *>(w))
         quotes->lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2024")));
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
     QApplication::setActiveWindow(w);
     if (w->objectName() == QLatin1String("TfrmPrenotazioni")) {
         set(w, "txtAnno", QStringLiteral("2024"));
-        clickButton(w, "btnApri");
+        return clickButton(w, "btnApri");
     }
+    return true;
 }
 
 // An archive app: its window, its archive and what a card needs to pass the save checks.
@@ -190,12 +189,13 @@ void fill(QWidget *w, const App &app, const QString &name)
         set(w, control, value);
 }
 
-// New, a card filled in and Save, through the window.
-void fileCard(QWidget *w, const App &app, const QString &name)
+// New, a card filled in and Save, through the window; false when a button is missing.
+[[nodiscard]] bool fileCard(QWidget *w, const App &app, const QString &name)
 {
-    clickButton(w, "cmdNuovo");
+    if (!clickButton(w, "cmdNuovo"))
+        return false;
     fill(w, app, name);
-    clickButton(w, "cmdSalva");
+    return clickButton(w, "cmdSalva");
 }
 
 // A write that replaces a whole file: done once with room on the disk, then again when the disk
@@ -223,16 +223,17 @@ QList<Writer> writers()
                      app.window,
                      app.exportFile,
                      [&app](QWidget *w, int round) {
-                         fileCard(w, app,
-                                  round == 0 ? QStringLiteral("Prima") : QStringLiteral("Seconda"));
+                         QVERIFY(fileCard(w, app,
+                                          round == 0 ? QStringLiteral("Prima")
+                                                     : QStringLiteral("Seconda")));
                      },
                      [](Program &p, QWidget *w, bool full) {
                          const auto exporting =
-                             onNextModal([](QWidget *d) { clickButton(d, "cmdEsporta"); });
+                             onNextModal([](QWidget *d) { QVERIFY(clickButton(d, "cmdEsporta")); });
                          p.messages.answerNext(MessageAnswer::Yes); // export
                          if (!full)
                              p.messages.answerNext(MessageAnswer::No); // do not open the file
-                         clickButton(w, "cmdEsporta");
+                         QVERIFY(clickButton(w, "cmdEsporta"));
                      },
                      {texts::exportQuestion, texts::exportDone},
                      {texts::exportQuestion, texts::exportFailure}});
@@ -245,10 +246,11 @@ QList<Writer> writers()
                          QStringLiteral("Tavolo degli sposi vicino alla finestra"));
                  },
                  [](Program &p, QWidget *w, bool full) {
-                     const auto pdf = onNextModal([](QWidget *d) { clickButton(d, "btnStampa"); });
+                     const auto pdf =
+                         onNextModal([](QWidget *d) { QVERIFY(clickButton(d, "btnStampa")); });
                      if (!full)
                          p.messages.answerNext(MessageAnswer::No); // do not open the file
-                     clickButton(w, "cmdPDF");
+                     QVERIFY(clickButton(w, "cmdPDF"));
                  },
                  {texts::pdfDone},
                  {texts::quotePdfFailure}});
@@ -262,7 +264,7 @@ QList<Writer> writers()
                  [](Program &p, QWidget *w, bool full) {
                      if (!full)
                          p.messages.answerNext(MessageAnswer::No); // do not open the file
-                     clickButton(w, "cmdPDF");
+                     QVERIFY(clickButton(w, "cmdPDF"));
                  },
                  {texts::pdfDone},
                  {texts::customerPdfFailure}});
@@ -274,11 +276,12 @@ QList<Writer> writers()
                          QStringLiteral("Crema pasticcera\nlatte, uova, zucchero"));
                  },
                  [](Program &p, QWidget *w, bool full) {
-                     const auto rtf = onNextModal([](QWidget *d) { clickButton(d, "btnStampa"); });
+                     const auto rtf =
+                         onNextModal([](QWidget *d) { QVERIFY(clickButton(d, "btnStampa")); });
                      p.messages.answerNext(MessageAnswer::Yes); // create the file
                      if (!full)
                          p.messages.answerNext(MessageAnswer::No); // do not open it
-                     clickButton(w, "cmdWord");
+                     QVERIFY(clickButton(w, "cmdWord"));
                  },
                  {texts::rtfQuestion, texts::rtfDone},
                  {texts::rtfQuestion, texts::rtfFailure}});
@@ -289,9 +292,9 @@ QList<Writer> writers()
                  [](Program &, QWidget *w, bool full) {
                      const auto numbering = onNextModal([full](QWidget *d) {
                          set(d, "txtInizio", full ? QStringLiteral("12345") : QStringLiteral("5"));
-                         clickButton(d, "btnApplica");
+                         QVERIFY(clickButton(d, "btnApplica"));
                      });
-                     clickButton(w, "cmdNumerazione");
+                     QVERIFY(clickButton(w, "cmdNumerazione"));
                  },
                  {},
                  {texts::settingsNotWritten}});
@@ -300,12 +303,12 @@ QList<Writer> writers()
                  QStringLiteral("Numerazione.ini"),
                  [](QWidget *w, int round) {
                      if (round > 0)
-                         show(w); // closed by the first write
+                         QVERIFY(show(w)); // closed by the first write
                      set(w, "txtDitta",
                          round == 0 ? QStringLiteral("Trattoria")
                                     : QStringLiteral("Trattoria da Gino e figli"));
                  },
-                 [](Program &, QWidget *w, bool) { clickButton(w, "cmdEsci"); },
+                 [](Program &, QWidget *w, bool) { QVERIFY(clickButton(w, "cmdEsci")); },
                  {},
                  {texts::settingsNotWritten}});
     list.append({QStringLiteral("quote logo"),
@@ -315,10 +318,10 @@ QList<Writer> writers()
                  [](Program &, QWidget *w, bool full) {
                      // No logo (a tiny picture) first, then the default one (a large picture).
                      const auto logo = onNextModal([full](QWidget *d) {
-                         clickButton(d, full ? "imgEuro" : "btnCancLogo");
-                         clickButton(d, "btnApplica");
+                         QVERIFY(clickButton(d, full ? "imgEuro" : "btnCancLogo"));
+                         QVERIFY(clickButton(d, "btnApplica"));
                      });
-                     clickButton(w, "btnLogo");
+                     QVERIFY(clickButton(w, "btnLogo"));
                  },
                  {},
                  {texts::logoNotWritten}});
@@ -332,7 +335,7 @@ QList<Writer> writers()
                                         Crypt::Scramble(QStringLiteral("BENVENUTI")));
                          QVERIFY(store.save());
                      } else {
-                         show(w); // closed by the first change
+                         QVERIFY(show(w)); // closed by the first change
                      }
                      const QString old =
                          round == 0 ? QStringLiteral("benvenuti") : QStringLiteral("tavola");
@@ -342,7 +345,7 @@ QList<Writer> writers()
                      set(w, "txtPasswordNew", fresh);
                      set(w, "txtConferma", fresh);
                  },
-                 [](Program &, QWidget *w, bool) { clickButton(w, "cmdOK"); },
+                 [](Program &, QWidget *w, bool) { QVERIFY(clickButton(w, "cmdOK")); },
                  {texts::passwordChanged},
                  {texts::passwordChangeFailed}});
     return list;
@@ -375,11 +378,11 @@ void TestFullDisk::saveAppendsNothing()
     const App &a = apps()[app];
     Program p;
     QWidget *w = brisvola::window(QLatin1String(a.window));
-    show(w);
+    QVERIFY(show(w));
     fill(w, a, QStringLiteral("Prima scheda"));
-    clickButton(w, "cmdSalva");
+    QVERIFY(clickButton(w, "cmdSalva"));
     QCOMPARE(p.messages.texts(), QStringList{a.inserted});
-    clickButton(w, "cmdNuovo");
+    QVERIFY(clickButton(w, "cmdNuovo"));
     fill(w, a, QStringLiteral("Seconda scheda"));
     p.messages.clear();
 
@@ -388,7 +391,7 @@ void TestFullDisk::saveAppendsNothing()
     {
         DiskFull disk(QFileInfo(archive).size() + a.layout().recordSize() - 1);
         QVERIFY(disk.active());
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
     QCOMPARE(p.messages.texts(), QStringList{texts::archiveAccess});
     QVERIFY(position(w).isEmpty());
@@ -396,7 +399,7 @@ void TestFullDisk::saveAppendsNothing()
     QVERIFY2(changes.isEmpty(), changes.constData());
 
     p.messages.clear();
-    clickButton(w, "cmdSalva");
+    QVERIFY(clickButton(w, "cmdSalva"));
     QCOMPARE(p.messages.texts(), QStringList{a.inserted});
     QCOMPARE(position(w), QStringLiteral("2"));
     const RecordFile file(archive, a.layout());
@@ -420,7 +423,7 @@ void TestFullDisk::replacingAFileKeepsTheOld()
     const Writer wr = writers()[writer];
     Program p;
     QWidget *w = brisvola::window(QLatin1String(wr.window));
-    show(w);
+    QVERIFY(show(w));
     wr.prepare(w, 0);
     p.messages.clear();
     wr.write(p, w, false);

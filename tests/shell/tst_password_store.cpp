@@ -20,11 +20,12 @@ Q_DECLARE_METATYPE(ChangeResult)
 
 namespace {
 
-void writeStoreValue(const QString &value)
+// False when the store cannot be saved.
+[[nodiscard]] bool writeStoreValue(const QString &value)
 {
     IniFile store(programFile(password::storeFileName));
     store.setValue(QStringLiteral("Accesso"), QStringLiteral("Valore"), value);
-    QVERIFY(store.save());
+    return store.save();
 }
 
 QString storeValue()
@@ -69,9 +70,8 @@ private slots:
         QCOMPARE(value.size(), 28);
         QCOMPARE(Crypt::Unscramble(value), QStringLiteral("BENVENUTITUTTI"));
 
-        setProgramFolder(QStringLiteral(BRISVOLA_PROGRAM_FOLDER));
+        const ProgramFolderAt installed(QStringLiteral(BRISVOLA_PROGRAM_FOLDER));
         QCOMPARE(password::checkLogin(QStringLiteral(" BenvenutiTutti ")), LoginResult::Accepted);
-        setProgramFolder(QString());
     }
 
     void login_data()
@@ -193,7 +193,7 @@ private slots:
         QFETCH(ChangeResult, expected);
         QFETCH(QString, validAfter);
         TempProgramFolder folder;
-        writeStoreValue(Crypt::Scramble(QStringLiteral("BENVENUTITUTTI")));
+        QVERIFY(writeStoreValue(Crypt::Scramble(QStringLiteral("BENVENUTITUTTI"))));
 
         QCOMPARE(password::changePassword(oldTyped, newTyped, confirmTyped), expected);
         QCOMPARE(password::checkLogin(validAfter), LoginResult::Accepted);
@@ -216,7 +216,7 @@ private slots:
     void changeOfUnreadableStore()
     {
         TempProgramFolder folder;
-        writeStoreValue(QStringLiteral("XYZ0"));
+        QVERIFY(writeStoreValue(QStringLiteral("XYZ0")));
         QCOMPARE(
             password::changePassword(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")),
             ChangeResult::Failed);
@@ -226,7 +226,7 @@ private slots:
     void unwritableStoreKeepsOldPassword()
     {
         TempProgramFolder folder;
-        writeStoreValue(Crypt::Scramble(QStringLiteral("BENVENUTITUTTI")));
+        QVERIFY(writeStoreValue(Crypt::Scramble(QStringLiteral("BENVENUTITUTTI"))));
         ReadOnlyPath readOnly(folder.path());
         if (readOnly.writable())
             QSKIP("this file system lets the test write into a read-only folder");

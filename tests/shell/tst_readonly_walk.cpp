@@ -148,8 +148,9 @@ Texts settled(QWidget *window)
     return screenTexts(window);
 }
 
-// The screen as it was, but for the controls named in changed, which must hold those texts.
-void sameScreen(const Texts &before, QWidget *window, const Texts &changed = {})
+// The screen as it was, but for the controls named in changed, which must hold those texts: the
+// controls that differ, empty when none does.
+[[nodiscard]] QString screenChanges(const Texts &before, QWidget *window, const Texts &changed = {})
 {
     Texts expected = before;
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
@@ -160,7 +161,7 @@ void sameScreen(const Texts &before, QWidget *window, const Texts &changed = {})
         if (now.value(it.key()) != it.value())
             differences << QStringLiteral("%1: \"%2\" expected, \"%3\" shown")
                                .arg(it.key(), it.value(), now.value(it.key()));
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+    return differences.join(QStringLiteral("; "));
 }
 
 // --- the program folder ------------------------------------------------------------------
@@ -185,13 +186,6 @@ Files folderFiles(const QString &root)
         }
     }
     return out;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The program folder made read-only: the folder itself (nothing can be created, replaced or
@@ -347,23 +341,20 @@ public slots:
 struct Program
 {
     TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(10, 0))};
     Opened opened;
 
     Program()
     {
-        brisvola::setNow(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         brisvola::registerAppWindows();
         brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
         brisvola::window(QStringLiteral("TfrmAvvio"))->show();
     }
-    ~Program()
-    {
-        brisvola::destroyWindows();
-        brisvola::setNow(QDateTime());
-    }
+    ~Program() { brisvola::destroyWindows(); }
     Files files() const { return folderFiles(folder.path()); }
-    // The folder's files as they were, but for those named (which the command may write).
-    void sameFiles(const Files &before, const QStringList &written = {}) const
+    // The folder's files as they were, but for those named (which the command may write): the
+    // files gone, changed or made, empty when there are none.
+    [[nodiscard]] QString fileChanges(const Files &before, const QStringList &written = {}) const
     {
         Files now = files();
         Files expected = before;
@@ -380,7 +371,7 @@ struct Program
         for (auto it = now.cbegin(); it != now.cend(); ++it)
             if (!expected.contains(it.key()))
                 differences << it.key() + QStringLiteral(" made");
-        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral(", "))));
+        return differences.join(QStringLiteral(", "));
     }
 
     // An app window shown over the launcher and active; the yearly apps on the year 2024.
@@ -395,7 +386,8 @@ struct Program
             quotes->openYear(QStringLiteral("2024"));
         } else if (auto *reservations = qobject_cast<TfrmPrenotazioni *>(w)) {
             reservations->txtAnno->setText(QStringLiteral("2024"));
-            clickButton(w, "btnApri");
+            if (!clickButton(w, "btnApri"))
+                qFatal("%s cannot open a year", className);
         }
         return w;
     }
@@ -480,11 +472,11 @@ void archiveSave(Program &p, const char *app, const std::function<void()> &fileO
     fileOne();
     QWidget *w = p.open(app);
     if (filedCard)
-        clickButton(w, "cmdPrimo");
+        QVERIFY(clickButton(w, "cmdPrimo"));
     for (const auto &[control, text] : typing)
         type(w, control, text);
     if (w->findChild<QAbstractButton *>(QStringLiteral("cmdCalcola")))
-        clickButton(w, "cmdCalcola"); // the totals a save works out first
+        QVERIFY(clickButton(w, "cmdCalcola")); // the totals a save works out first
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("lblPosizione")),
              filedCard ? QStringLiteral("1") : QString());
@@ -493,10 +485,12 @@ void archiveSave(Program &p, const char *app, const std::function<void()> &fileO
     QVERIFY(!readOnly.writable());
     {
         const MessageBoxes messages({failure});
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void recipeSave(Program &p)
@@ -524,12 +518,14 @@ void recipeSaveKeepsPhoto(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({plain(texts::archiveAccess)});
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
-    sameScreen(screen, w);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
     QVERIFY(!w->photoIsPlaceholder());
     QCOMPARE(w->photo().pixel(0, 0), picture(Qt::red).pixel(0, 0));
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // The archive can be written but no photo file can be made in the folder: the record is saved,
@@ -541,7 +537,7 @@ void recipePhotoFile(Program &p)
     fileRecipe();
     QVERIFY(recipes::writeJpeg(picture(Qt::green), recipes::photoPath(1)));
     auto *w = p.open<TfrmRicette>("TfrmRicette");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     type(w, "txtNote", "Servire caldo");
     w->setPhoto(picture(Qt::red));
     const Texts screen = settled(w);
@@ -555,13 +551,15 @@ void recipePhotoFile(Program &p)
                  "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                  "installazione del programma e che il disco non sia pieno.")),
              information(texts::updated)});
-        clickButton(w, "cmdSalva");
+        QVERIFY(clickButton(w, "cmdSalva"));
     }
-    sameScreen(screen, w);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
     QCOMPARE(w->photo().pixel(0, 0), picture(Qt::red).pixel(0, 0));
     QCOMPARE(RecordFile(recipes::archivePath(), recipes::recipeLayout()).read(1).text("Note"),
              QStringLiteral("Servire caldo"));
-    p.sameFiles(files, {QStringLiteral("Ricettario.pro")});
+    const QString fileFaults = p.fileChanges(files, {QStringLiteral("Ricettario.pro")});
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // "Salva foto" into the read-only folder: nothing is written, a message says so and the photo
@@ -581,17 +579,20 @@ void recipePhotoSaveAs(Program &p)
                                     "scrittura nella cartella scelta e che il disco non sia "
                                     "pieno."))});
         const auto chooser = chooseFile(p.folder.file(QStringLiteral("Foto.jpg")));
-        clickButton(w, "btnSalvaFoto");
+        QVERIFY(clickButton(w, "btnSalvaFoto"));
     }
-    sameScreen(screen, w);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
     QVERIFY(!w->photoIsPlaceholder());
     QCOMPARE(w->photo().pixelColor(0, 0), QColor(Qt::red));
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void recipeRtf(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Scheda_Ricetta.rtf")), "{\\rtf1 scheda precedente}");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Scheda_Ricetta.rtf")),
+                      "{\\rtf1 scheda precedente}"));
     QWidget *w = p.open("TfrmRicette");
     type(w, "txtNome", "Crema catalana");
     type(w, "txtIngredienti", "latte, uova, zucchero");
@@ -602,13 +603,15 @@ void recipeRtf(Program &p)
         const MessageBoxes messages({question(texts::rtfQuestion), plain(texts::rtfFailure)});
         const auto dialog = onNextModal([](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmCreaRTF"));
-            clickButton(d, "btnStampa");
+            QVERIFY(clickButton(d, "btnStampa"));
             QVERIFY(!d->isVisible()); // it closes after the message, as after a success
         });
-        clickButton(w, "cmdWord");
+        QVERIFY(clickButton(w, "cmdWord"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // A file attached in a read-only folder: the copy fails with a message; the slot goes back to
@@ -618,9 +621,9 @@ void attachments(Program &p)
 {
     const QString attached = TfrmAllegaCartella::folder();
     QVERIFY(QDir().mkpath(attached));
-    writeFile(QDir(attached).filePath(QStringLiteral("menu.pdf")), "allegato precedente");
+    QVERIFY(writeFile(QDir(attached).filePath(QStringLiteral("menu.pdf")), "allegato precedente"));
     QTemporaryDir elsewhere;
-    writeFile(elsewhere.filePath(QStringLiteral("menu.pdf")), "allegato nuovo");
+    QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("menu.pdf")), "allegato nuovo"));
     QWidget *w = p.open("TfrmRicette");
     type(w, "txtNome", "Crema catalana");
     const Texts screen = settled(w);
@@ -638,23 +641,25 @@ void attachments(Program &p)
             type(d, "txtDesc01", "Menu della cena");
             {
                 const auto chooser = chooseFile(elsewhere.filePath(QStringLiteral("menu.pdf")));
-                clickButton(d, "btnSfoglia01");
+                QVERIFY(clickButton(d, "btnSfoglia01"));
             }
             QCOMPARE(child<QLineEdit>(d, "txtFile01")->text(), QString());
             QCOMPARE(child<QLineEdit>(d, "txtDesc01")->text(), QStringLiteral("Menu della cena"));
             QVERIFY(d->isVisible());
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "cmdFile");
+        QVERIFY(clickButton(w, "cmdFile"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // The shared export dialog of each archive window: the failure message, the earlier file whole.
 void exportFile(Program &p, const char *app, const QString &dialogClass, const QString &fileName)
 {
-    writeFile(p.folder.file(fileName), "<html>esportazione precedente</html>");
+    QVERIFY(writeFile(p.folder.file(fileName), "<html>esportazione precedente</html>"));
     QWidget *w = p.open(app);
     const Texts screen = settled(w);
     const Files files = p.files();
@@ -663,14 +668,16 @@ void exportFile(Program &p, const char *app, const QString &dialogClass, const Q
         const MessageBoxes messages({question(texts::exportQuestion), plain(texts::exportFailure)});
         const auto dialog = onNextModal([&](QWidget *d) {
             QCOMPARE(d->objectName(), dialogClass);
-            clickButton(d, "cmdEsporta");
+            QVERIFY(clickButton(d, "cmdEsporta"));
             QVERIFY(d->isVisible());
-            clickButton(d, "cmdEsci");
+            QVERIFY(clickButton(d, "cmdEsci"));
         });
-        clickButton(w, "cmdEsporta");
+        QVERIFY(clickButton(w, "cmdEsporta"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void menuSave(Program &p)
@@ -686,7 +693,7 @@ void menuDuplicate(Program &p)
 {
     fileMenu();
     QWidget *w = p.open("TfrmMenu");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     type(w, "txtStagione", "Inverno");
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("chkSegnalato")), QStringLiteral("Sì"));
@@ -694,12 +701,15 @@ void menuDuplicate(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::archiveAccess)});
-        clickButton(w, "cmdDuplica");
+        QVERIFY(clickButton(w, "cmdDuplica"));
     }
-    sameScreen(screen, w,
-               {{QStringLiteral("lblPosizione"), QString()},
-                {QStringLiteral("chkSegnalato"), QStringLiteral("No")}});
-    p.sameFiles(files);
+    const QString screenFaults =
+        screenChanges(screen, w,
+                      {{QStringLiteral("lblPosizione"), QString()},
+                       {QStringLiteral("chkSegnalato"), QStringLiteral("No")}});
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void quoteSave(Program &p)
@@ -716,7 +726,8 @@ void quoteSave(Program &p)
 
 void quotePdf(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Preventivo.pdf")), "%PDF-1.4 preventivo precedente");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Preventivo.pdf")),
+                      "%PDF-1.4 preventivo precedente"));
     QWidget *w = p.open("TfrmPreventivi");
     type(w, "txtCliente", "Bianchi Anna");
     type(w, "txtDesc01", "Risotto ai funghi");
@@ -727,20 +738,22 @@ void quotePdf(Program &p)
         const MessageBoxes messages({warning(texts::quotePdfFailure, QMessageBox::Ok)});
         const auto dialog = onNextModal([](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmCrea_PDF_Prev"));
-            clickButton(d, "btnStampa");
+            QVERIFY(clickButton(d, "btnStampa"));
             QVERIFY(d->isVisible()); // for another try
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "cmdPDF");
+        QVERIFY(clickButton(w, "cmdPDF"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void quoteNumbering(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
-              "[Numerazione Preventivi]\r\nInizio=40\r\n");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
+                      "[Numerazione Preventivi]\r\nInizio=40\r\n"));
     QWidget *w = p.open("TfrmPreventivi");
     const Texts screen = settled(w);
     const Files files = p.files();
@@ -751,15 +764,17 @@ void quoteNumbering(Program &p)
             QCOMPARE(d->objectName(), QStringLiteral("TfrmNumerazione"));
             QCOMPARE(child<QLineEdit>(d, "txtInizio")->text(), QStringLiteral("40"));
             type(d, "txtInizio", "25");
-            clickButton(d, "btnApplica");
+            QVERIFY(clickButton(d, "btnApplica"));
             QVERIFY(d->isVisible());
             QCOMPARE(child<QLineEdit>(d, "txtInizio")->text(), QStringLiteral("25"));
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "cmdNumerazione");
+        QVERIFY(clickButton(w, "cmdNumerazione"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void quoteLogo(Program &p)
@@ -774,23 +789,25 @@ void quoteLogo(Program &p)
         const auto dialog = onNextModal([](QWidget *d) {
             auto *logo = qobject_cast<TfrmLogo *>(d);
             QVERIFY(logo);
-            clickButton(d, "btnCancLogo"); // no logo: a blank picture
-            clickButton(d, "btnApplica");
+            QVERIFY(clickButton(d, "btnCancLogo")); // no logo: a blank picture
+            QVERIFY(clickButton(d, "btnApplica"));
             QVERIFY(d->isVisible());
             QCOMPARE(logo->picture().size(), QSize(2, 2));
-            clickButton(d, "btnAnnulla");
+            QVERIFY(clickButton(d, "btnAnnulla"));
         });
-        clickButton(w, "btnLogo");
+        QVERIFY(clickButton(w, "btnLogo"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // Closing stores the issuer data: the failure is told and, as documented, the window closes.
 void quoteClose(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
-              "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\n");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Numerazione.ini")),
+                      "[Ditta Emittente]\r\nNome=Trattoria da Gino\r\n"));
     QWidget *w = p.open("TfrmPreventivi");
     QCOMPARE(child<QLineEdit>(w, "txtDitta")->text(), QStringLiteral("Trattoria da Gino"));
     type(w, "txtDitta", "Trattoria Gino e figli");
@@ -798,11 +815,12 @@ void quoteClose(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::settingsNotWritten)});
-        clickButton(w, "cmdEsci");
+        QVERIFY(clickButton(w, "cmdEsci"));
     }
     QVERIFY(!w->isVisible());
     QVERIFY(brisvola::window(QStringLiteral("TfrmAvvio"))->isVisible());
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void reservationSave(Program &p)
@@ -818,17 +836,19 @@ void reservationDuplicate(Program &p)
 {
     fileReservation(QStringLiteral("2024"));
     QWidget *w = p.open("TfrmPrenotazioni");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("txtGiornoRit")), QStringLiteral("15"));
     const Files files = p.files();
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::archiveAccess)});
-        clickButton(w, "cmdDuplica");
+        QVERIFY(clickButton(w, "cmdDuplica"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void customerSave(Program &p)
@@ -846,22 +866,24 @@ void customerDuplicate(Program &p)
 {
     fileCustomer();
     QWidget *w = p.open("TfrmFornitori");
-    clickButton(w, "cmdPrimo");
+    QVERIFY(clickButton(w, "cmdPrimo"));
     const Texts screen = settled(w);
     QCOMPARE(screen.value(QStringLiteral("lblFile01")), QStringLiteral("contratto.pdf"));
     const Files files = p.files();
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({error(texts::archiveAccess)});
-        clickButton(w, "cmdDuplica");
+        QVERIFY(clickButton(w, "cmdDuplica"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void customerPdf(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("Clienti.pdf")), "%PDF-1.4 scheda precedente");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("Clienti.pdf")), "%PDF-1.4 scheda precedente"));
     QWidget *w = p.open("TfrmFornitori");
     type(w, "txtDitta", "Bianchi Anna");
     type(w, "txtNote", "Tavolo vicino alla finestra");
@@ -870,17 +892,19 @@ void customerPdf(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({warning(texts::customerPdfFailure, QMessageBox::Ok)});
-        clickButton(w, "cmdPDF");
+        QVERIFY(clickButton(w, "cmdPDF"));
     }
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void passwordChange(Program &p)
 {
-    writeFile(p.folder.file(QStringLiteral("unins000.dll")),
-              "[Accesso]\r\nValore=" +
-                  Crypt::Scramble(QStringLiteral("BENVENUTITUTTI")).toLatin1() + "\r\n");
+    QVERIFY(writeFile(p.folder.file(QStringLiteral("unins000.dll")),
+                      "[Accesso]\r\nValore=" +
+                          Crypt::Scramble(QStringLiteral("BENVENUTITUTTI")).toLatin1() + "\r\n"));
     QWidget *w = p.open("TfrmCambiaPassword");
     type(w, "txtPasswordOld", "benvenutitutti");
     type(w, "txtPasswordNew", "trattoria");
@@ -890,11 +914,13 @@ void passwordChange(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({plain(texts::passwordNotChanged)});
-        clickButton(w, "cmdOK");
+        QVERIFY(clickButton(w, "cmdOK"));
     }
     QVERIFY(w->isVisible());
-    sameScreen(screen, w);
-    p.sameFiles(files);
+    const QString screenFaults = screenChanges(screen, w);
+    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 void copyNow(Program &p)
@@ -907,10 +933,11 @@ void copyNow(Program &p)
     QVERIFY(QTest::qWaitForWindowExposed(&copies));
     {
         const MessageBoxes messages({warning(texts::copyFailed, QMessageBox::Ok)});
-        clickButton(&copies, "btnCopiaOra");
+        QVERIFY(clickButton(&copies, "btnCopiaOra"));
     }
     QVERIFY(copies.isVisible());
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 // The summaries only read; the archive they open for that cannot be opened: the archive message.
@@ -924,11 +951,12 @@ void todaysSummary(Program &p)
     const ReadOnlyFolder readOnly(p.folder.path());
     {
         const MessageBoxes messages({plain(texts::archiveAccess)});
-        clickButton(calendar, "btnOggi");
+        QVERIFY(clickButton(calendar, "btnOggi"));
     }
     QWidget *summary = brisvola::existingWindow(QStringLiteral("TfrmRiepAnnuale"));
     QVERIFY(summary && summary->isVisible());
-    p.sameFiles(files);
+    const QString fileFaults = p.fileChanges(files);
+    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
 }
 
 struct Case

@@ -58,16 +58,6 @@ const QString siteNotOpened = QStringLiteral(
 
 using namespace brisvola;
 
-// Catches what the program hands to the shell "open".
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 namespace {
 
 template <class T> T *child(QWidget *w, const char *name)
@@ -78,11 +68,14 @@ template <class T> T *child(QWidget *w, const char *name)
     return c;
 }
 
-void activate(QWidget *w)
+// Makes a shown window active; false when it does not come on screen.
+[[nodiscard]] bool activate(QWidget *w)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
     QApplication::setActiveWindow(w);
     QCoreApplication::processEvents();
+    return true;
 }
 
 void typeInto(QLineEdit *edit, const QString &text)
@@ -103,16 +96,19 @@ bool hasCloseBox(const QWidget *w)
 }
 
 // Runs check on the modal dialog that the next action opens, then closes it with its button.
-void onNextDialog(std::function<void(QWidget *)> check, bool *seen)
+// Keep the expectation while the action runs: the test fails where it expected the dialog when
+// none comes.
+ModalExpectation onNextDialog(std::function<void(QWidget *)> check, bool *seen,
+                              std::source_location where = std::source_location::current())
 {
-    QTimer::singleShot(0, [check, seen] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        *seen = true;
-        check(dialog);
-        if (auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnChiudi")))
-            QTest::mouseClick(close, Qt::LeftButton);
-    });
+    return onNextModal(
+        [check, seen](QWidget *dialog) {
+            *seen = true;
+            check(dialog);
+            if (auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnChiudi")))
+                QTest::mouseClick(close, Qt::LeftButton);
+        },
+        where);
 }
 
 } // namespace
@@ -123,17 +119,18 @@ class TestShellWindows : public QObject
 
     TempProgramFolder *m_folder = nullptr;
     MessageRecorder *m_messages = nullptr;
-    UrlCatcher m_urls;
+    std::optional<UrlCatcher> m_urls;
 
     TfrmPassword *password() { return window<TfrmPassword>(QStringLiteral("TfrmPassword")); }
     QWidget *launcher() { return window(QStringLiteral("TfrmAvvio")); }
     QWidget *change() { return window(QStringLiteral("TfrmCambiaPassword")); }
 
-    void writeStore(const QString &plain)
+    // False when the store cannot be saved.
+    [[nodiscard]] bool writeStore(const QString &plain)
     {
         IniFile store(programFile(password::storeFileName));
         store.setValue(QStringLiteral("Accesso"), QStringLiteral("Valore"), Crypt::Scramble(plain));
-        QVERIFY(store.save());
+        return store.save();
     }
 
 private slots:
@@ -143,22 +140,17 @@ private slots:
         registerWindow(QStringLiteral("TfrmPassword"), [] { return new TfrmPassword; });
         registerWindow(QStringLiteral("TfrmAvvio"), [] { return new TfrmAvvio; });
         registerWindow(QStringLiteral("TfrmCambiaPassword"), [] { return new TfrmCambiaPassword; });
-        for (const char *scheme : {"https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
+        m_urls.emplace(QStringList{"https", "mailto", "file"});
     }
 
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
+    void cleanupTestCase() { m_urls.reset(); }
 
     void init()
     {
         m_folder = new TempProgramFolder;
         m_messages = new MessageRecorder;
-        m_urls.urls.clear();
-        writeStore(QStringLiteral("BENVENUTITUTTI"));
+        m_urls->opened.clear();
+        QVERIFY(writeStore(QStringLiteral("BENVENUTITUTTI")));
     }
 
     void cleanup()
@@ -190,7 +182,7 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         auto *ok = child<QPushButton>(w, "cmdOK");
         QCOMPARE(QApplication::focusWidget(), txt);
@@ -210,7 +202,7 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         typeInto(txt, QStringLiteral("benvenuti"));
         pressEnter(txt);
@@ -235,7 +227,7 @@ private slots:
         QVERIFY(store.save());
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         typeInto(txt, QStringLiteral("benvenutitutti"));
         pressEnter(txt);
@@ -247,7 +239,7 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         QTest::mouseClick(child<QPushButton>(w, "btnCambiaPassword"), Qt::LeftButton);
         QWidget *c = change();
         QVERIFY(c->isVisible());
@@ -255,7 +247,7 @@ private slots:
         QCOMPARE(c->windowTitle(), QStringLiteral(" Cambia password"));
         QCOMPARE(c->size(), QSize(411, 418));
         QVERIFY(!hasCloseBox(c));
-        activate(c);
+        QVERIFY(activate(c));
 
         auto *oldPw = child<QLineEdit>(c, "txtPasswordOld");
         auto *newPw = child<QLineEdit>(c, "txtPasswordNew");
@@ -321,7 +313,7 @@ private slots:
         // Back at the password window, empty and focused; only the new password opens.
         QVERIFY(!c->isVisible());
         QVERIFY(w->isVisible());
-        activate(w);
+        QVERIFY(activate(w));
         auto *txt = child<QLineEdit>(w, "txtPassword");
         QVERIFY(txt->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), txt);
@@ -337,11 +329,11 @@ private slots:
     {
         TfrmPassword *w = password();
         w->show();
-        activate(w);
+        QVERIFY(activate(w));
         typeInto(child<QLineEdit>(w, "txtPassword"), QStringLiteral("abc"));
         QTest::mouseClick(child<QPushButton>(w, "btnCambiaPassword"), Qt::LeftButton);
         QWidget *c = change();
-        activate(c);
+        QVERIFY(activate(c));
         typeInto(child<QLineEdit>(c, "txtPasswordOld"), QStringLiteral("qualcosa"));
         QTest::mouseClick(child<QPushButton>(c, "cmdEsci"), Qt::LeftButton);
         QVERIFY(!c->isVisible());
@@ -364,7 +356,7 @@ private slots:
             return app;
         });
         l->show();
-        activate(l);
+        QVERIFY(activate(l));
         QCOMPARE(l->windowTitle(), QStringLiteral("Brisvola"));
         QVERIFY(l->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(child<QWidget>(l, "panContainer")->size(), QSize(995, 692));
@@ -435,46 +427,50 @@ private slots:
     {
         QWidget *l = launcher();
         l->show();
-        activate(l);
+        QVERIFY(activate(l));
         for (const char *name : {"imgInfo", "imgGuida", "imgCopyright", "imgSito", "imgEsci"})
             QCOMPARE(child<Picture>(l, name)->cursor().shape(), Qt::PointingHandCursor);
 
         QTest::mouseClick(child<Picture>(l, "imgSito"), Qt::LeftButton);
-        QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(TfrmAvvio::webSite())});
+        QCOMPARE(m_urls->opened, QList<QUrl>{QUrl(TfrmAvvio::webSite())});
 
         bool seen = false;
-        onNextDialog(
-            [](QWidget *d) {
-                QCOMPARE(d->objectName(), QStringLiteral("TfrmGuida"));
-                QCOMPARE(d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
-                         QStringLiteral("Uno sguardo a Brisvola"));
-                QVERIFY(d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))
-                            ->toPlainText()
-                            .startsWith(QStringLiteral("Brisvola è un software rivolto")));
-            },
-            &seen);
-        QTest::mouseClick(child<Picture>(l, "imgGuida"), Qt::LeftButton);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [](QWidget *d) {
+                    QCOMPARE(d->objectName(), QStringLiteral("TfrmGuida"));
+                    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(),
+                             QStringLiteral("Uno sguardo a Brisvola"));
+                    QVERIFY(d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))
+                                ->toPlainText()
+                                .startsWith(QStringLiteral("Brisvola è un software rivolto")));
+                },
+                &seen);
+            QTest::mouseClick(child<Picture>(l, "imgGuida"), Qt::LeftButton);
+        }
         QVERIFY(seen);
 
         seen = false;
-        onNextDialog(
-            [](QWidget *d) {
-                QCOMPARE(d->objectName(), QStringLiteral("TfrmInfo"));
-                QCOMPARE(d->windowTitle(), QStringLiteral(" Informazioni su Brisvola"));
-                QCOMPARE(d->size(), QSize(473, 579));
-                QVERIFY(!hasCloseBox(d));
-                // The version is the build's project version.
-                QVERIFY(d->findChild<QLabel *>(QStringLiteral("lblDescrizione"))
-                            ->text()
-                            .endsWith(QStringLiteral("abituali.\n\nVersione 1.0")));
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgEmail")),
-                                  Qt::LeftButton);
-            },
-            &seen);
-        QTest::mouseClick(child<Picture>(l, "imgInfo"), Qt::LeftButton);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [](QWidget *d) {
+                    QCOMPARE(d->objectName(), QStringLiteral("TfrmInfo"));
+                    QCOMPARE(d->windowTitle(), QStringLiteral(" Informazioni su Brisvola"));
+                    QCOMPARE(d->size(), QSize(473, 579));
+                    QVERIFY(!hasCloseBox(d));
+                    // The version is the build's project version.
+                    QVERIFY(d->findChild<QLabel *>(QStringLiteral("lblDescrizione"))
+                                ->text()
+                                .endsWith(QStringLiteral("abituali.\n\nVersione 1.0")));
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgEmail")),
+                                      Qt::LeftButton);
+                },
+                &seen);
+            QTest::mouseClick(child<Picture>(l, "imgInfo"), Qt::LeftButton);
+        }
         QVERIFY(seen);
-        QCOMPARE(m_urls.urls.size(), 2);
-        const QUrl mail = m_urls.urls.last();
+        QCOMPARE(m_urls->opened.size(), 2);
+        const QUrl mail = m_urls->opened.last();
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
         QCOMPARE(mail.path(), QStringLiteral("info@brisvola.it"));
         const QUrlQuery query(mail);
@@ -485,20 +481,22 @@ private slots:
                                 "in oggetto:"));
 
         seen = false;
-        onNextDialog(
-            [](QWidget *d) {
-                QCOMPARE(d->objectName(), QStringLiteral("TfrmSplash"));
-                QCOMPARE(d->size(), QSize(661, 467));
-                QVERIFY(d->windowTitle().startsWith(QStringLiteral(" Brisvola")));
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
-                                  Qt::LeftButton);
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgWeb")),
-                                  Qt::LeftButton);
-            },
-            &seen);
-        QTest::mouseClick(child<Picture>(l, "imgCopyright"), Qt::LeftButton);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [](QWidget *d) {
+                    QCOMPARE(d->objectName(), QStringLiteral("TfrmSplash"));
+                    QCOMPARE(d->size(), QSize(661, 467));
+                    QVERIFY(d->windowTitle().startsWith(QStringLiteral(" Brisvola")));
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
+                                      Qt::LeftButton);
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgWeb")),
+                                      Qt::LeftButton);
+                },
+                &seen);
+            QTest::mouseClick(child<Picture>(l, "imgCopyright"), Qt::LeftButton);
+        }
         QVERIFY(seen);
-        QCOMPARE(m_urls.urls.mid(2),
+        QCOMPARE(m_urls->opened.mid(2),
                  (QList<QUrl>{QUrl(TfrmAvvio::webSite()), QUrl(TfrmAvvio::webSite())}));
         QVERIFY(l->isVisible());
     }
@@ -507,41 +505,44 @@ private slots:
     {
         QWidget parent;
         bool seen = false;
-        onNextDialog(
-            [this](QWidget *d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
-                QCOMPARE(d->size(), QSize(676, 598));
-                QVERIFY(!hasCloseBox(d));
-                auto *title = d->findChild<QLabel *>(QStringLiteral("lblTitolo"));
-                QCOMPARE(title->text(), QStringLiteral("App Calendario Servizi"));
-                QCOMPARE(title->font().pointSize(), 16);
-                QCOMPARE(title->palette().color(QPalette::WindowText), QColor(220, 20, 60));
-                auto *text = d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
-                QVERIFY(text->isReadOnly());
-                QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-                const QStringList paragraphs = text->toPlainText().split(QStringLiteral("\n\n"));
-                QCOMPARE(paragraphs,
-                         helpTopic(QStringLiteral("App Calendario Servizi")).paragraphs);
+        {
+            const ModalExpectation dialog = onNextDialog(
+                [this](QWidget *d) {
+                    QCOMPARE(d->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
+                    QCOMPARE(d->size(), QSize(676, 598));
+                    QVERIFY(!hasCloseBox(d));
+                    auto *title = d->findChild<QLabel *>(QStringLiteral("lblTitolo"));
+                    QCOMPARE(title->text(), QStringLiteral("App Calendario Servizi"));
+                    QCOMPARE(title->font().pointSize(), 16);
+                    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(220, 20, 60));
+                    auto *text = d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));
+                    QVERIFY(text->isReadOnly());
+                    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+                    const QStringList paragraphs =
+                        text->toPlainText().split(QStringLiteral("\n\n"));
+                    QCOMPARE(paragraphs,
+                             helpTopic(QStringLiteral("App Calendario Servizi")).paragraphs);
 
-                // The link turns orange while pressed, dark blue again on release, and opens the
-                // manual in the program folder.
-                auto *link = d->findChild<LinkLabel *>(QStringLiteral("lnkWeb"));
-                QCOMPARE(link->text(), QStringLiteral("Visualizza guida in formato PDF"));
-                QCOMPARE(link->font().pointSize(), 14);
-                QTest::mousePress(link, Qt::LeftButton);
-                QCOMPARE(link->color(), QColor(0xFF, 0xA5, 0x00));
-                QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0xFF, 0xA5, 0x00));
-                QTest::mouseRelease(link, Qt::LeftButton);
-                QCOMPARE(link->color(), QColor(0x00, 0x00, 0x8B));
-                QCOMPARE(m_urls.urls.size(), 1);
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgPDF")),
-                                  Qt::LeftButton);
-            },
-            &seen);
-        showHelp(&parent, QStringLiteral("App Calendario Servizi"));
+                    // The link turns orange while pressed, dark blue again on release, and opens
+                    // the manual in the program folder.
+                    auto *link = d->findChild<LinkLabel *>(QStringLiteral("lnkWeb"));
+                    QCOMPARE(link->text(), QStringLiteral("Visualizza guida in formato PDF"));
+                    QCOMPARE(link->font().pointSize(), 14);
+                    QTest::mousePress(link, Qt::LeftButton);
+                    QCOMPARE(link->color(), QColor(0xFF, 0xA5, 0x00));
+                    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0xFF, 0xA5, 0x00));
+                    QTest::mouseRelease(link, Qt::LeftButton);
+                    QCOMPARE(link->color(), QColor(0x00, 0x00, 0x8B));
+                    QCOMPARE(m_urls->opened.size(), 1);
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgPDF")),
+                                      Qt::LeftButton);
+                },
+                &seen);
+            showHelp(&parent, QStringLiteral("App Calendario Servizi"));
+        }
         QVERIFY(seen);
         const QUrl pdf = QUrl::fromLocalFile(QDir(programFolder()).filePath("Guida.pdf"));
-        QCOMPARE(m_urls.urls, (QList<QUrl>{pdf, pdf}));
+        QCOMPARE(m_urls->opened, (QList<QUrl>{pdf, pdf}));
         QVERIFY(m_messages->shown.isEmpty()); // opened: nothing to say
         // The dialog is destroyed once closed.
         QVERIFY(!parent.findChild<QDialog *>());
@@ -552,19 +553,21 @@ private slots:
         RefusingShell shell;
         QWidget *l = launcher();
         l->show();
-        activate(l);
+        QVERIFY(activate(l));
         // The site from the launcher's footer; then the link of the help, information and
         // credits windows: the manual, the mail to the maker, the site again.
         QTest::mouseClick(child<Picture>(l, "imgSito"), Qt::LeftButton);
         for (const char *icon : {"imgGuida", "imgInfo", "imgCopyright"}) {
             bool seen = false;
-            onNextDialog(
-                [](QWidget *d) {
-                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
-                                      Qt::LeftButton);
-                },
-                &seen);
-            QTest::mouseClick(child<Picture>(l, icon), Qt::LeftButton);
+            {
+                const ModalExpectation dialog = onNextDialog(
+                    [](QWidget *d) {
+                        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("lnkWeb")),
+                                          Qt::LeftButton);
+                    },
+                    &seen);
+                QTest::mouseClick(child<Picture>(l, icon), Qt::LeftButton);
+            }
             QVERIFY2(seen, icon);
         }
         QCOMPARE(shell.asked.size(), 4);
@@ -575,7 +578,7 @@ private slots:
             QCOMPARE(shown.kind, MessageKind::Warning);
             QCOMPARE(shown.buttons, MessageButtons::Ok);
         }
-        QVERIFY(m_urls.urls.isEmpty());
+        QVERIFY(m_urls->opened.isEmpty());
         QVERIFY(l->isVisible());
     }
 
@@ -608,7 +611,7 @@ private slots:
         startUp();
         QWidget *w = existingWindow(QStringLiteral("TfrmPassword"));
         QVERIFY(w && w->isVisible());
-        activate(w);
+        QVERIFY(activate(w));
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "txtPassword"));
         QVERIFY(!existingWindow(QStringLiteral("TfrmAvvio")) ||
                 !existingWindow(QStringLiteral("TfrmAvvio"))->isVisible());

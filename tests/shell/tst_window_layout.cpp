@@ -402,16 +402,18 @@ class tst_WindowLayout : public QObject
     Q_OBJECT
 
 private:
-    // Opens the row's entry in a fresh scene and runs a check over it.
-    void checkEntry(const std::function<QStringList(QWidget *)> &check)
+    // Opens the row's entry in a fresh scene and runs a check over it: the faults it finds, or
+    // why the entry did not open; empty when all is well.
+    static QString entryFaults(const std::function<QStringList(QWidget *)> &check)
     {
         QFETCH(QString, entry);
         catalogue::Fixture fixture;
         catalogue::Opened opened = fixture.open(entryNamed(entry));
-        QVERIFY2(opened.window, qPrintable(entry + QStringLiteral(": ") + opened.error));
+        if (!opened.window)
+            return entry + QStringLiteral(": ") + opened.error;
         const QStringList faults = check(opened.window);
         opened.close();
-        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+        return faults.isEmpty() ? QString() : QLatin1Char('\n') + faults.join(QLatin1Char('\n'));
     }
 
 private slots:
@@ -488,13 +490,25 @@ private slots:
     }
 
     void controlsReachable_data() { catalogueRows(); }
-    void controlsReachable() { checkEntry(unreachableControls); }
+    void controlsReachable()
+    {
+        const QString faults = entryFaults(unreachableControls);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
 
     void textsWhole_data() { catalogueRows(); }
-    void textsWhole() { checkEntry(cutTexts); }
+    void textsWhole()
+    {
+        const QString faults = entryFaults(cutTexts);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
 
     void textsReadable_data() { catalogueRows(); }
-    void textsReadable() { checkEntry(unreadableTexts); }
+    void textsReadable()
+    {
+        const QString faults = entryFaults(unreadableTexts);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
 };
 
 QTEST_MAIN(tst_WindowLayout)

@@ -1,5 +1,6 @@
 #include "FolderSupport.h"
 
+#include "core/Clock.h"
 #include "core/ProgramFolder.h"
 
 #include <QDir>
@@ -14,14 +15,46 @@
 
 using namespace brisvola;
 
-TempProgramFolder::TempProgramFolder()
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+TempProgramFolder::TempProgramFolder() : m_previous(programFolderOverride())
 {
     setProgramFolder(m_dir.path());
 }
 
 TempProgramFolder::~TempProgramFolder()
 {
-    setProgramFolder(QString());
+    setProgramFolder(m_previous);
+}
+
+ProgramFolderAt::ProgramFolderAt(const QString &folder) : m_previous(programFolderOverride())
+{
+    setProgramFolder(folder);
+}
+
+ProgramFolderAt::~ProgramFolderAt()
+{
+    setProgramFolder(m_previous);
+}
+
+FixedClock::FixedClock(const QDateTime &moment) : m_previous(fixedNow())
+{
+    setNow(moment);
+}
+
+FixedClock::~FixedClock()
+{
+    setNow(m_previous);
+}
+
+void FixedClock::set(const QDateTime &moment)
+{
+    setNow(moment);
 }
 
 ReadOnlyPath::ReadOnlyPath(QString path)

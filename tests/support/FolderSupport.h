@@ -4,24 +4,61 @@
 #include "archive/RecordLayout.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
+// Writes bytes as the whole of a file, making its folder first; false when it cannot.
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes);
+
 // A fresh, empty program folder for one test, removed afterwards; the program folder points at
-// it for its lifetime.
+// it for its lifetime, and back at the folder it pointed at before when the guard goes.
 class TempProgramFolder
 {
 public:
     TempProgramFolder();
     ~TempProgramFolder();
+    TempProgramFolder(const TempProgramFolder &) = delete;
+    TempProgramFolder &operator=(const TempProgramFolder &) = delete;
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
 private:
     QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The program folder pointed at a folder that is already there, for the guard's lifetime; back at
+// the folder it pointed at before when the guard goes.
+class ProgramFolderAt
+{
+public:
+    explicit ProgramFolderAt(const QString &folder);
+    ~ProgramFolderAt();
+    ProgramFolderAt(const ProgramFolderAt &) = delete;
+    ProgramFolderAt &operator=(const ProgramFolderAt &) = delete;
+
+private:
+    QString m_previous;
+};
+
+// The program's clock fixed at a moment for the guard's lifetime; set() moves it on (an invalid
+// moment lets the real clock run). The clock comes back as the guard found it when it goes, also
+// when a check fails halfway.
+class FixedClock
+{
+public:
+    explicit FixedClock(const QDateTime &moment);
+    ~FixedClock();
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+    void set(const QDateTime &moment);
+
+private:
+    QDateTime m_previous;
 };
 
 // Makes a file or a folder unwritable for the scope of the guard, even for root (with the

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Records what would be previewed or printed instead of showing a window or using a printer.
-// Installed for its lifetime. Each entry keeps the text lines of every prepared page.
+// Installed for its lifetime; the service it found comes back when it goes. Each entry keeps the
+// text lines of every prepared page.
 class ReportRecorder : public brisvola::documents::ReportOutputService
 {
 public:
@@ -20,8 +21,13 @@ public:
         QStringList lines() const; // every page's lines in order
     };
 
-    ReportRecorder() { brisvola::documents::setReportOutput(this); }
-    ~ReportRecorder() override { brisvola::documents::setReportOutput(nullptr); }
+    ReportRecorder() : m_previous(&brisvola::documents::reportOutput())
+    {
+        brisvola::documents::setReportOutput(this);
+    }
+    ~ReportRecorder() override { brisvola::documents::setReportOutput(m_previous); }
+    ReportRecorder(const ReportRecorder &) = delete;
+    ReportRecorder &operator=(const ReportRecorder &) = delete;
 
     void preview(brisvola::documents::Report &report, QWidget *parent) override;
     bool print(brisvola::documents::Report &report, QWidget *parent,
@@ -32,5 +38,6 @@ public:
     QList<Output> outputs;
 
 private:
+    brisvola::documents::ReportOutputService *m_previous;
     Output record(brisvola::documents::Report &report);
 };

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,7 +27,7 @@ MessageRecorder::MessageRecorder()
 
 MessageRecorder::~MessageRecorder()
 {
-    setMessageService(nullptr);
+    setMessageService(m_previous);
 }
 
 MessageAnswer MessageRecorder::show(QWidget *, MessageKind kind, const QString &text,
@@ -48,7 +50,7 @@ QStringList MessageRecorder::texts() const
     return out;
 }
 
-ListPrintRecorder::ListPrintRecorder()
+ListPrintRecorder::ListPrintRecorder() : m_previous(listprint::printer())
 {
     listprint::setPrinter([this](QWidget *, const QString &t, const QStringList &l) {
         title = t;
@@ -59,10 +61,10 @@ ListPrintRecorder::ListPrintRecorder()
 
 ListPrintRecorder::~ListPrintRecorder()
 {
-    listprint::setPrinter({});
+    listprint::setPrinter(m_previous);
 }
 
-RefusingShell::RefusingShell()
+RefusingShell::RefusingShell() : m_previous(urlOpener())
 {
     setUrlOpener([this](const QUrl &url) {
         asked << url;
@@ -72,7 +74,25 @@ RefusingShell::RefusingShell()
 
 RefusingShell::~RefusingShell()
 {
-    setUrlOpener({});
+    setUrlOpener(m_previous);
+}
+
+UrlCatcher::UrlCatcher(const QStringList &schemes) : m_schemes(schemes)
+{
+    for (const QString &scheme : m_schemes)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+UrlCatcher::~UrlCatcher()
+{
+    stop();
+}
+
+void UrlCatcher::stop()
+{
+    for (const QString &scheme : std::as_const(m_schemes))
+        QDesktopServices::unsetUrlHandler(scheme);
+    m_schemes.clear();
 }
 
 ModalExpectation::ModalExpectation(std::function<void(QWidget *)> action,
@@ -139,38 +159,65 @@ RecordList *recordList(QWidget *dialog)
     return dialog->findChild<RecordList *>(QStringLiteral("lstRecords"));
 }
 
-QStringList recordLines(QWidget *dialog)
+std::optional<QStringList> recordLines(QWidget *dialog)
 {
     // Any list named so: the shared result list, or a dialog's own list widget.
-    QStringList out;
     const QListView *list = dialog->findChild<QListView *>(QStringLiteral("lstRecords"));
     const QAbstractItemModel *model = list ? list->model() : nullptr;
-    for (int i = 0; model && i < model->rowCount(); ++i)
+    if (!model)
+        return std::nullopt;
+    QStringList out;
+    for (int i = 0; i < model->rowCount(); ++i)
         out << model->index(i, 0).data().toString();
     return out;
 }
 
-void doubleClickRow(QListView *list, int row)
+std::optional<QString> controlText(QWidget *window, const QString &name)
 {
-    QVERIFY(list);
+    QWidget *control = window->findChild<QWidget *>(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->currentText();
+    return std::nullopt;
+}
+
+std::optional<QString> typeInto(QWidget *window, const QString &name, const QString &keys)
+{
+    QWidget *control = window->findChild<QWidget *>(name);
+    if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control))
+        return std::nullopt;
+    control->setFocus();
+    QTest::keyClicks(control, keys);
+    return controlText(window, name);
+}
+
+bool doubleClickRow(QListView *list, int row)
+{
+    if (!list || !list->model())
+        return false;
     const QModelIndex index = list->model()->index(row, 0);
-    QVERIFY(index.isValid());
+    if (!index.isValid())
+        return false;
     list->scrollTo(index);
     const QRect r = list->visualRect(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    return true;
 }
 
-void doubleClickRow(QWidget *dialog, int row)
+bool doubleClickRow(QWidget *dialog, int row)
 {
-    doubleClickRow(dialog->findChild<QListView *>(QStringLiteral("lstRecords")), row);
+    return doubleClickRow(dialog->findChild<QListView *>(QStringLiteral("lstRecords")), row);
 }
 
-void clickButton(QWidget *window, const char *name)
+bool clickButton(QWidget *window, const char *name)
 {
     auto *b = window->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(b && b->isEnabled(), name);
+    if (!b || !b->isEnabled())
+        return false;
     QTest::mouseClick(b, Qt::LeftButton);
+    return true;
 }
 
 void chooseThrough(QWidget *window, const char *button, int row,
@@ -186,13 +233,17 @@ void chooseThrough(QWidget *window, const char *button, int row,
                         QVERIFY2(e, qPrintable(edit));
                         e->setText(text);
                     }
-                    clickButton(find, "btnCerca");
+                    QVERIFY(clickButton(find, "btnCerca"));
                 }
-                doubleClickRow(w, row);
+                QVERIFY(doubleClickRow(w, row));
                 chosen = !w->isVisible();
             },
             where);
-        clickButton(window, button);
+        if (!clickButton(window, button)) {
+            QTest::qFail(QByteArray("no enabled button ").append(button).constData(),
+                         where.file_name(), int(where.line()));
+            return;
+        }
     }
     if (!chosen && !QTest::currentTestFailed())
         QTest::qFail("the dialog stayed open after the double click", where.file_name(),

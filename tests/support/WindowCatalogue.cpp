@@ -737,7 +737,6 @@ Fixture::Fixture()
     // As at start-up: the program's formats and Qt's own dialogs in Italian.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     brisvola::installQtTranslations();
-    brisvola::setNow(now());
     storeRecipes();
     storeMenu();
     storeCustomer();
@@ -750,7 +749,6 @@ Fixture::Fixture()
 Fixture::~Fixture()
 {
     brisvola::destroyWindows();
-    brisvola::setNow(QDateTime());
 }
 
 Opened Fixture::open(const Entry &entry)

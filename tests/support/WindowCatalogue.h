@@ -71,6 +71,7 @@ public:
 
 private:
     TempProgramFolder m_folder;
+    FixedClock m_clock{now()};
     std::unique_ptr<MessageRecorder> m_messages;
     std::unique_ptr<ReportRecorder> m_documents;
 };
