@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <cstring>
 
 FormBuilder::FormBuilder(QWidget *parent, ArchiveWindow *archive)
     : m_parent(parent), m_archive(archive)
@@ -170,10 +171,15 @@ QWidget *FormBuilder::container(const char *name) const
     return archiveform::require<QWidget>(m_parent, QLatin1StringView(name));
 }
 
-QWidget *FormBuilder::make(const form::Field &row)
+QWidget *FormBuilder::make(const form::Field &row, int n)
 {
     using form::Kind;
-    const QString field = row.field ? QLatin1StringView(row.field) : QString();
+    // A repeated row's cell n edits member n of its field; a button is named likewise.
+    const auto named = [n](const char *base) {
+        return n > 0 ? member(base, n) : QString(QLatin1StringView(base));
+    };
+    const QString field = row.field ? named(row.field) : QString();
+    const QString name = row.name ? named(row.name) : QString();
     const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
     QWidget *w = nullptr;
     switch (row.kind) {
@@ -193,8 +199,7 @@ QWidget *FormBuilder::make(const form::Field &row)
         w = check(field, caption);
         break;
     case Kind::List: {
-        QComboBox *c = list(field, row.values ? row.values() : QStringList(),
-                            row.name ? QLatin1StringView(row.name) : QString());
+        QComboBox *c = list(field, row.values ? row.values() : QStringList(), name);
         applyFont(c);
         if (row.visibleItems > 0)
             c->setMaxVisibleItems(row.visibleItems);
@@ -213,13 +218,12 @@ QWidget *FormBuilder::make(const form::Field &row)
     }
     case Kind::Button: {
         const int size = row.place.geometry.width() > 0 ? row.place.geometry.width() : 26;
-        w = archiveform::iconButton(m_parent, QLatin1StringView(row.name),
-                                    QLatin1StringView(row.icon), size);
+        w = archiveform::iconButton(m_parent, name, QLatin1StringView(row.icon), size);
         break;
     }
     }
     if (row.name && row.kind != Kind::List && row.kind != Kind::Button)
-        w->setObjectName(QLatin1StringView(row.name));
+        w->setObjectName(name);
     return w;
 }
 
@@ -239,7 +243,7 @@ QGridLayout *FormBuilder::gridOf(QWidget *box)
     return grid;
 }
 
-void FormBuilder::placeCaption(const form::Field &row, QWidget *box,
+void FormBuilder::placeCaption(const form::Field &row, int n, QWidget *box,
                                const form::Description &description)
 {
     using How = form::Place::How;
@@ -249,10 +253,12 @@ void FormBuilder::placeCaption(const form::Field &row, QWidget *box,
     QLabel *caption = archiveform::caption(box, QString::fromUtf8(row.caption));
     switch (p.how) {
     case How::At:
-        caption->move(p.geometry.x(), p.geometry.y() - description.captionAbove);
+        caption->move(p.geometry.x(),
+                      p.geometry.y() -
+                          (row.captionAbove > 0 ? row.captionAbove : description.captionAbove));
         break;
     case How::Grid:
-        gridOf(box)->addWidget(caption, p.row, p.column - 1);
+        gridOf(box)->addWidget(caption, p.row + std::max(n - 1, 0), p.column - 1);
         break;
     case How::Row:
         lineOf(box)->addWidget(caption);
@@ -260,7 +266,7 @@ void FormBuilder::placeCaption(const form::Field &row, QWidget *box,
     }
 }
 
-void FormBuilder::placeControl(const form::Field &row, QWidget *control, QWidget *box)
+void FormBuilder::placeControl(const form::Field &row, int n, QWidget *control, QWidget *box)
 {
     using How = form::Place::How;
     const form::Place &p = row.place;
@@ -272,73 +278,121 @@ void FormBuilder::placeControl(const form::Field &row, QWidget *control, QWidget
             control->setGeometry(p.geometry);
         break;
     case How::Grid:
-        gridOf(box)->addWidget(control, p.row, p.column, 1, p.columnSpan, p.align);
+        if (p.geometry.width() > 0)
+            control->setFixedWidth(p.geometry.width());
+        if (p.geometry.height() > 0)
+            control->setFixedHeight(p.geometry.height());
+        gridOf(box)->addWidget(control, p.row + std::max(n - 1, 0), p.column, 1, p.columnSpan,
+                               p.align);
         break;
     case How::Row:
         if (p.geometry.width() > 0)
             control->setFixedWidth(p.geometry.width());
-        lineOf(box)->addWidget(control, 0, p.align);
+        lineOf(box)->addWidget(control, p.stretch, p.align);
         break;
     }
 }
 
-std::vector<QWidget *> FormBuilder::build(const form::Description &description)
+QWidget *FormBuilder::buildOne(const form::Field &row, int n, const form::Description &description)
 {
     using form::Keys;
+    QWidget *const parentBefore = m_parent;
+    m_parent = container(row.place.in);
+    placeCaption(row, n, m_parent, description);
+    QWidget *w = make(row, n);
+    placeControl(row, n, w, m_parent);
+    m_parent = parentBefore;
+
+    if (row.hint)
+        m_archive->setHint(w, QString::fromUtf8(row.hint));
+    QLineEdit *line = qobject_cast<QLineEdit *>(w);
+    auto *box = qobject_cast<QComboBox *>(w);
+    if (box)
+        line = box->lineEdit();
+    switch (row.keys) {
+    case Keys::Any:
+        break;
+    case Keys::Digits:
+        brisvola::discardNonDigitKeys(line);
+        break;
+    case Keys::Amount:
+    case Keys::Number:
+        brisvola::numberField(line, row.keys == Keys::Amount);
+        break;
+    case Keys::ListOnly:
+    case Keys::ListOnlyEmptiable:
+        brisvola::listOnlyField(box, row.keys == Keys::ListOnlyEmptiable);
+        break;
+    }
+    if (box && row.noSelectionOnFocus)
+        brisvola::noSelectionOnFocus(box);
+    if (row.whileTyping && line)
+        brisvola::ruleWhileTyping(line, row.whileTyping);
+    if (row.onExit)
+        brisvola::ruleOnExit(w, row.onExit);
+    return w;
+}
+
+std::vector<QWidget *> FormBuilder::build(const form::Description &description)
+{
+    struct Made
+    {
+        QWidget *control;
+        const form::Field *row;
+        int member; // 0 for a control that is no repeated row's
+    };
+    std::vector<Made> made;
+    const std::vector<form::Field> &fields = description.fields;
+    for (std::size_t i = 0; i < fields.size();) {
+        // A repeated row (the next cells repeated as many times, in the same container) is made
+        // member by member; any other row is one control.
+        std::size_t end = i + 1;
+        const int count = fields[i].repeat;
+        if (count > 0)
+            while (end < fields.size() && fields[end].repeat == count &&
+                   std::strcmp(fields[end].place.in, fields[i].place.in) == 0)
+                ++end;
+        for (int n = count > 0 ? 1 : 0; n <= count; ++n)
+            for (std::size_t k = i; k < end; ++k)
+                made.push_back({buildOne(fields[k], n, description), &fields[k], n});
+        i = end;
+    }
+
+    // The Enter order: by Enter place; the cells of a repeated row that share one place follow
+    // each other member by member, each member's in the row's order.
+    std::vector<const Made *> ordered;
+    for (const Made &m : made)
+        if (m.row->enter > 0)
+            ordered.push_back(&m);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Made *a, const Made *b) {
+        return std::pair(a->row->enter, a->member) < std::pair(b->row->enter, b->member);
+    });
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->control, ordered[i]->control);
+
+    // The Enter chain, in runs: a run ends at a memo (Enter is its new line) or at a control
+    // whose Enter is the window's own; the last run leads back to the first control.
+    std::vector<QStringList> runs(1);
+    QString first;
+    for (const Made *m : ordered) {
+        QWidget *w = m->control;
+        const bool memo = qobject_cast<QPlainTextEdit *>(w) != nullptr;
+        if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&
+            !(memo && description.enterIntoMemos))
+            continue;
+        if (first.isEmpty())
+            first = w->objectName();
+        runs.back() << w->objectName();
+        if (memo || m->row->ownEnter)
+            runs.emplace_back();
+    }
+    if (description.enterWraps && !first.isEmpty() && !runs.back().isEmpty())
+        runs.back() << first;
+    for (const QStringList &run : runs)
+        m_archive->addEnterChain(run);
+
     std::vector<QWidget *> controls;
-    std::vector<std::pair<int, QWidget *>> ordered;
-    for (const form::Field &row : description.fields) {
-        QWidget *const parentBefore = m_parent;
-        m_parent = container(row.place.in);
-        placeCaption(row, m_parent, description);
-        QWidget *w = make(row);
-        placeControl(row, w, m_parent);
-        m_parent = parentBefore;
-        controls.push_back(w);
-
-        if (row.hint)
-            m_archive->setHint(w, QString::fromUtf8(row.hint));
-        QLineEdit *line = qobject_cast<QLineEdit *>(w);
-        auto *box = qobject_cast<QComboBox *>(w);
-        if (box)
-            line = box->lineEdit();
-        switch (row.keys) {
-        case Keys::Any:
-            break;
-        case Keys::Digits:
-            brisvola::discardNonDigitKeys(line);
-            break;
-        case Keys::Amount:
-        case Keys::Number:
-            brisvola::numberField(line, row.keys == Keys::Amount);
-            break;
-        case Keys::ListOnly:
-        case Keys::ListOnlyEmptiable:
-            brisvola::listOnlyField(box, row.keys == Keys::ListOnlyEmptiable);
-            break;
-        }
-        if (box && row.noSelectionOnFocus)
-            brisvola::noSelectionOnFocus(box);
-        if (row.whileTyping && line)
-            brisvola::ruleWhileTyping(line, row.whileTyping);
-        if (row.onExit)
-            brisvola::ruleOnExit(w, row.onExit);
-        if (row.enter > 0)
-            ordered.emplace_back(row.enter, w);
-    }
-
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList chain;
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        QWidget *w = ordered[i].second;
-        if (i > 0)
-            QWidget::setTabOrder(ordered[i - 1].second, w);
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
-            chain << w->objectName();
-    }
-    if (description.enterWraps && !chain.isEmpty())
-        chain << chain.first();
-    m_archive->addEnterChain(chain);
+    for (const Made &m : made)
+        controls.push_back(m.control);
     return controls;
 }

@@ -82,18 +82,22 @@ public:
 
     // Builds the controls of a form description, in its order: each control with its caption,
     // place, hint, key filter and text rules; then the tab order and the Enter chain (single-line
-    // controls only) along the rows' Enter places. Containers are found by name under the parent;
-    // a container or a row the window has not made stops the program with its name. Gives back
-    // the controls in the description's order.
+    // controls only, and the memos when the description says so) along the rows' Enter places.
+    // Containers are found by name under the parent; a container or a row the window has not
+    // made stops the program with its name. Gives back the controls in the description's order,
+    // a repeated row's member by member.
     std::vector<QWidget *> build(const form::Description &description);
 
     // The field name of group member n: Base01...Base99.
     static QString member(const char *base, int n);
 
 private:
-    QWidget *make(const form::Field &row);
-    void placeCaption(const form::Field &row, QWidget *box, const form::Description &description);
-    void placeControl(const form::Field &row, QWidget *control, QWidget *box);
+    // Member n of a repeated row's cell (0: a control that is no repeated row's).
+    QWidget *buildOne(const form::Field &row, int n, const form::Description &description);
+    QWidget *make(const form::Field &row, int n);
+    void placeCaption(const form::Field &row, int n, QWidget *box,
+                      const form::Description &description);
+    void placeControl(const form::Field &row, int n, QWidget *control, QWidget *box);
     static QBoxLayout *lineOf(QWidget *box);
     static QGridLayout *gridOf(QWidget *box);
     QWidget *container(const char *name) const;

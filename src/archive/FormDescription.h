@@ -26,24 +26,33 @@ struct Place
     };
     How how = How::At;
     const char *in = "";
-    QRect geometry;      // At: the control's rectangle; Row: its fixed width (0: free)
+    QRect geometry;      // At: the control's rectangle; Row: its fixed width (0: free); Grid: its
+                         // fixed width and height (0: free), see fixed()
     int row = 0;         // Grid
     int column = 0;      // Grid: the control's column
     int columnSpan = 1;  // Grid
     Qt::Alignment align; // Grid and Row: the control's alignment in its cell
+    int stretch = 0;     // Row: the control's share of the row's spare width
 
     static Place at(const char *in, int x, int y, int width, int height)
     {
-        return {How::At, in, QRect(x, y, width, height), 0, 0, 1, {}};
+        return {How::At, in, QRect(x, y, width, height), 0, 0, 1, {}, 0};
     }
     static Place grid(const char *in, int row, int column, int columnSpan = 1,
                       Qt::Alignment align = {})
     {
-        return {How::Grid, in, {}, row, column, columnSpan, align};
+        return {How::Grid, in, {}, row, column, columnSpan, align, 0};
     }
-    static Place inRow(const char *in, int width = 0, Qt::Alignment align = {})
+    static Place inRow(const char *in, int width = 0, Qt::Alignment align = {}, int stretch = 0)
     {
-        return {How::Row, in, QRect(0, 0, width, 0), 0, 0, 1, align};
+        return {How::Row, in, QRect(0, 0, width, 0), 0, 0, 1, align, stretch};
+    }
+    // A grid cell's control of a fixed width and height (0: free); a button's width is its size.
+    Place fixed(int width, int height) const
+    {
+        Place p = *this;
+        p.geometry = QRect(0, 0, width, height);
+        return p;
     }
 };
 
@@ -92,6 +101,17 @@ struct Field
     Values values = nullptr;         // List: its values
     int visibleItems = 0;            // List: how many values its open list shows (0: the usual)
     bool noSelectionOnFocus = false; // List: no value of its list selected as it takes the focus
+    // Enter is the window's own in this control (it opens a picker): the chain reaches it but
+    // does not lead on from it; it goes on from the next control of the order.
+    bool ownEnter = false;
+    // At: the caption stands this many pixels above the control (0: the description's distance).
+    int captionAbove = 0;
+    // A cell of a repeated row (dish slots, quote lines): the control is made for members 01 to
+    // repeat of the field (Base01...; a button is named name01...), member n in the grid row
+    // place.row + n - 1. Consecutive cells with the same repeat in the same container make one
+    // row, built member by member. Cells sharing an Enter place take it member by member, each
+    // member's cells in the row's order.
+    int repeat = 0;
 };
 
 struct Description
@@ -101,6 +121,10 @@ struct Description
     int captionAbove = 18;
     // The last control of the Enter chain leads back to the first.
     bool enterWraps = true;
+    // The memos of the order take part in the Enter chain: Enter in the control before a memo
+    // moves into it, and as Enter is the memo's new line the chain goes on from the next control.
+    // Otherwise the chain passes over them (they stay in the tab order).
+    bool enterIntoMemos = false;
 
     // The caption of a field as the window shows it (UTF-8 as written); empty when none.
     QString caption(const char *fieldName) const;
