@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <cstring>
 
 FormBuilder::FormBuilder(QWidget *parent, ArchiveWindow *archive)
     : m_parent(parent), m_archive(archive)
@@ -176,10 +177,15 @@ FormBuilder::Box FormBuilder::container(const char *name) const
     qFatal("%s has no control %s", qPrintable(m_parent->objectName()), name);
 }
 
-QWidget *FormBuilder::make(const form::Field &row)
+QWidget *FormBuilder::make(const form::Field &row, int n)
 {
     using form::Kind;
-    const QString field = row.field ? QLatin1StringView(row.field) : QString();
+    // A repeated row's cell n edits member n of its field; a button is named likewise.
+    const auto named = [n](const char *base) {
+        return n > 0 ? member(base, n) : QString(QLatin1StringView(base));
+    };
+    const QString field = row.field ? named(row.field) : QString();
+    const QString name = row.name ? named(row.name) : QString();
     const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
     QWidget *w = nullptr;
     switch (row.kind) {
@@ -199,8 +205,7 @@ QWidget *FormBuilder::make(const form::Field &row)
         w = check(field, caption);
         break;
     case Kind::List: {
-        QComboBox *c = list(field, row.values ? row.values() : QStringList(),
-                            row.name ? QLatin1StringView(row.name) : QString());
+        QComboBox *c = list(field, row.values ? row.values() : QStringList(), name);
         applyFont(c);
         if (row.visibleItems > 0)
             c->setMaxVisibleItems(row.visibleItems);
@@ -219,15 +224,14 @@ QWidget *FormBuilder::make(const form::Field &row)
     }
     case Kind::Button: {
         const int size = row.place.geometry.width() > 0 ? row.place.geometry.width() : 26;
-        w = archiveform::iconButton(m_parent, QLatin1StringView(row.name),
-                                    QLatin1StringView(row.icon), size);
+        w = archiveform::iconButton(m_parent, name, QLatin1StringView(row.icon), size);
         break;
     }
     case Kind::Part: // made by the window's maker, never here
         qFatal("part %s is no control", row.name ? row.name : "");
     }
     if (row.name && row.kind != Kind::List && row.kind != Kind::Button)
-        w->setObjectName(QLatin1StringView(row.name));
+        w->setObjectName(name);
     return w;
 }
 
@@ -256,7 +260,7 @@ QLabel *FormBuilder::newCaption(QWidget *parent, const QString &text) const
     return l;
 }
 
-QLabel *FormBuilder::placeCaption(const form::Field &row, const Box &box,
+QLabel *FormBuilder::placeCaption(const form::Field &row, int n, const Box &box,
                                   const form::Description &description)
 {
     using How = form::Place::How;
@@ -284,10 +288,12 @@ QLabel *FormBuilder::placeCaption(const form::Field &row, const Box &box,
     QLabel *caption = newCaption(box.widget, text);
     switch (p.how) {
     case How::At:
-        caption->move(p.geometry.x(), p.geometry.y() - description.captionAbove);
+        caption->move(p.geometry.x(),
+                      p.geometry.y() -
+                          (row.captionAbove > 0 ? row.captionAbove : description.captionAbove));
         break;
     case How::Grid:
-        gridOf(box)->addWidget(caption, p.row, p.column - 1);
+        gridOf(box)->addWidget(caption, p.row + std::max(n - 1, 0), p.column - 1);
         break;
     case How::Row:
         lineOf(box)->addWidget(caption);
@@ -296,7 +302,7 @@ QLabel *FormBuilder::placeCaption(const form::Field &row, const Box &box,
     return caption;
 }
 
-void FormBuilder::placeControl(const form::Field &row, QWidget *control, const Box &box)
+void FormBuilder::placeControl(const form::Field &row, int n, QWidget *control, const Box &box)
 {
     using How = form::Place::How;
     const form::Place &p = row.place;
@@ -310,7 +316,10 @@ void FormBuilder::placeControl(const form::Field &row, QWidget *control, const B
     case How::Grid:
         if (p.geometry.width() > 0)
             control->setFixedWidth(p.geometry.width());
-        gridOf(box)->addWidget(control, p.row, p.column, 1, p.columnSpan, p.align);
+        if (p.geometry.height() > 0)
+            control->setFixedHeight(p.geometry.height());
+        gridOf(box)->addWidget(control, p.row + std::max(n - 1, 0), p.column, 1, p.columnSpan,
+                               p.align);
         break;
     case How::Row:
         if (p.geometry.width() > 0)
@@ -368,58 +377,106 @@ QLabel *FormBuilder::captionOf(const char *fieldOrName) const
     return caption;
 }
 
+QWidget *FormBuilder::buildOne(const form::Field &row, int n, const form::Description &description)
+{
+    QWidget *const parentBefore = m_parent;
+    const Box box = container(row.place.in);
+    if (row.place.how == form::Place::How::Row && row.place.stretchBefore)
+        lineOf(box)->addStretch();
+    QLabel *caption = placeCaption(row, n, box, description);
+    m_parent = box.widget;
+    QWidget *w = make(row, n);
+    placeControl(row, n, w, box);
+    m_parent = parentBefore;
+    if (const char *key = row.field ? row.field : row.name; caption && key && n == 0)
+        m_captions.insert(QLatin1StringView(key), caption);
+    applyRules(w, row.hint, row.keys, row.whileTyping, row.onExit, row.noSelectionOnFocus);
+    return w;
+}
+
 std::vector<QWidget *> FormBuilder::build(const form::Description &description)
 {
-    std::vector<QWidget *> controls;
-    std::vector<std::pair<int, QWidget *>> ordered;
-    std::vector<std::pair<QWidget *, const char *>> enterMoves;
+    struct Made
+    {
+        QWidget *control;
+        const form::Field *row;
+        int member; // 0 for a control that is no repeated row's
+    };
+    std::vector<Made> made;
     m_captionProperty = description.captionProperty;
-    for (const form::Field &row : description.fields) {
-        QWidget *const parentBefore = m_parent;
+    const std::vector<form::Field> &fields = description.fields;
+    for (std::size_t i = 0; i < fields.size();) {
+        const form::Field &row = fields[i];
         if (row.kind == form::Kind::Part) {
+            QWidget *const parentBefore = m_parent;
             const auto part = m_parts.find(row.name ? row.name : "");
             if (part == m_parts.end())
                 qFatal("%s has no part %s", qPrintable(m_parent->objectName()),
                        row.name ? row.name : "");
             part->second();
             m_parent = parentBefore;
+            ++i;
             continue;
         }
-        const Box box = container(row.place.in);
-        if (row.place.how == form::Place::How::Row && row.place.stretchBefore)
-            lineOf(box)->addStretch();
-        QLabel *caption = placeCaption(row, box, description);
-        m_parent = box.widget;
-        QWidget *w = make(row);
-        placeControl(row, w, box);
-        m_parent = parentBefore;
-        controls.push_back(w);
-        if (const char *key = row.field ? row.field : row.name; caption && key)
-            m_captions.insert(QLatin1StringView(key), caption);
-
-        applyRules(w, row.hint, row.keys, row.whileTyping, row.onExit, row.noSelectionOnFocus);
-        if (row.enter > 0)
-            ordered.emplace_back(row.enter, w);
-        if (row.enterTo)
-            enterMoves.emplace_back(w, row.enterTo);
+        // A repeated row (the next cells repeated as many times, in the same container) is made
+        // member by member; any other row is one control.
+        std::size_t end = i + 1;
+        const int count = row.repeat;
+        if (count > 0)
+            while (end < fields.size() && fields[end].repeat == count &&
+                   fields[end].kind != form::Kind::Part &&
+                   std::strcmp(fields[end].place.in, row.place.in) == 0)
+                ++end;
+        for (int n = count > 0 ? 1 : 0; n <= count; ++n)
+            for (std::size_t k = i; k < end; ++k)
+                made.push_back({buildOne(fields[k], n, description), &fields[k], n});
+        i = end;
     }
 
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList chain;
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        QWidget *w = ordered[i].second;
-        if (i > 0 && description.tabAlongEnter)
-            QWidget::setTabOrder(ordered[i - 1].second, w);
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
-            chain << w->objectName();
+    // The Enter order: by Enter place; the cells of a repeated row that share one place follow
+    // each other member by member, each member's in the row's order.
+    std::vector<const Made *> ordered;
+    for (const Made &m : made)
+        if (m.row->enter > 0)
+            ordered.push_back(&m);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Made *a, const Made *b) {
+        return std::pair(a->row->enter, a->member) < std::pair(b->row->enter, b->member);
+    });
+    if (description.tabAlongEnter)
+        for (std::size_t i = 1; i < ordered.size(); ++i)
+            QWidget::setTabOrder(ordered[i - 1]->control, ordered[i]->control);
+
+    // The Enter chain, in runs: a run ends at a memo (Enter is its new line) or at a control
+    // whose Enter is the window's own; the last run leads back to the first control.
+    std::vector<QStringList> runs(1);
+    QString first;
+    for (const Made *m : ordered) {
+        QWidget *w = m->control;
+        const bool memo = qobject_cast<QPlainTextEdit *>(w) != nullptr;
+        if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&
+            !(memo && description.enterIntoMemos))
+            continue;
+        if (first.isEmpty())
+            first = w->objectName();
+        runs.back() << w->objectName();
+        if (memo || m->row->ownEnter)
+            runs.emplace_back();
     }
-    if (description.enterWraps && !chain.isEmpty())
-        chain << chain.first();
-    m_archive->addEnterChain(chain);
-    for (const auto &[from, to] : enterMoves)
-        brisvola::setEnterTarget(from,
-                                 archiveform::require<QWidget>(m_parent, QLatin1StringView(to)),
-                                 Qt::OtherFocusReason);
+    if (description.enterWraps && !first.isEmpty() && !runs.back().isEmpty())
+        runs.back() << first;
+    for (const QStringList &run : runs)
+        m_archive->addEnterChain(run);
+
+    // Enter from a control outside the chain to a named one.
+    for (const Made &m : made)
+        if (m.row->enterTo)
+            brisvola::setEnterTarget(
+                m.control,
+                archiveform::require<QWidget>(m_parent, QLatin1StringView(m.row->enterTo)),
+                Qt::OtherFocusReason);
+
+    std::vector<QWidget *> controls;
+    for (const Made &m : made)
+        controls.push_back(m.control);
     return controls;
 }

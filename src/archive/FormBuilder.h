@@ -111,10 +111,12 @@ private:
         QWidget *widget;
         QLayout *layout;
     };
-    QWidget *make(const form::Field &row);
-    QLabel *placeCaption(const form::Field &row, const Box &box,
+    // Member n of a repeated row's cell (0: a control that is no repeated row's).
+    QWidget *buildOne(const form::Field &row, int n, const form::Description &description);
+    QWidget *make(const form::Field &row, int n);
+    QLabel *placeCaption(const form::Field &row, int n, const Box &box,
                          const form::Description &description);
-    void placeControl(const form::Field &row, QWidget *control, const Box &box);
+    void placeControl(const form::Field &row, int n, QWidget *control, const Box &box);
     QLabel *newCaption(QWidget *parent, const QString &text) const;
     void applyRules(QWidget *control, const char *hint, form::Keys keys, form::TextRule whileTyping,
                     form::TextRule onExit, bool noSelection);

@@ -28,12 +28,13 @@ struct Place
     How how = How::At;
     // The container's name: a widget, or a layout the window named (a row inside a grid cell).
     const char *in = "";
-    QRect geometry;      // At: the control's rectangle; Grid and Row: its fixed width (0: free)
-    int row = 0;         // Grid
-    int column = 0;      // Grid: the control's column
-    int columnSpan = 1;  // Grid
-    Qt::Alignment align; // Grid and Row: the control's alignment in its cell
-    int stretch = 0;     // Row: the control's stretch factor
+    QRect geometry; // At: the control's rectangle; Row: its fixed width (0: free); Grid: its fixed
+                    // width and height (0: free), see fixed()
+    int row = 0;    // Grid
+    int column = 0; // Grid: the control's column
+    int columnSpan = 1;         // Grid
+    Qt::Alignment align;        // Grid and Row: the control's alignment in its cell
+    int stretch = 0;            // Row: the control's stretch factor
     bool stretchBefore = false; // Row: an empty stretch before the caption (spreads the groups)
 
     static Place at(const char *in, int x, int y, int width, int height)
@@ -49,6 +50,13 @@ struct Place
                        bool stretchBefore = false)
     {
         return {How::Row, in, QRect(0, 0, width, 0), 0, 0, 1, align, stretch, stretchBefore};
+    }
+    // A grid cell's control of a fixed width and height (0: free); a button's width is its size.
+    Place fixed(int width, int height) const
+    {
+        Place p = *this;
+        p.geometry = QRect(0, 0, width, height);
+        return p;
     }
 };
 
@@ -104,6 +112,17 @@ struct Field
     std::optional<Place> captionAt = std::nullopt;
     const char *unit = nullptr;    // Row: a text right after the control ("%")
     const char *enterTo = nullptr; // outside the Enter chain: Enter moves to this control (by name)
+    // Enter is the window's own in this control (it opens a picker): the chain reaches it but
+    // does not lead on from it; it goes on from the next control of the order.
+    bool ownEnter = false;
+    // At: the caption stands this many pixels above the control (0: the description's distance).
+    int captionAbove = 0;
+    // A cell of a repeated row (dish slots): the control is made for members 01 to repeat of the
+    // field (Base01...; a button is named name01...), member n in the grid row place.row + n - 1.
+    // Consecutive cells with the same repeat in the same container make one row, built member by
+    // member. Cells sharing an Enter place take it member by member, each member's cells in the
+    // row's order.
+    int repeat = 0;
 };
 
 struct Description
@@ -118,6 +137,10 @@ struct Description
     const char *captionProperty = nullptr;
     // The tab order follows the Enter order; false: it stays the order the controls are made in.
     bool tabAlongEnter = true;
+    // The memos of the order take part in the Enter chain: Enter in the control before a memo
+    // moves into it, and as Enter is the memo's new line the chain goes on from the next control.
+    // Otherwise the chain passes over them (they stay in the tab order).
+    bool enterIntoMemos = false;
 
     // The caption of a field as the window shows it (UTF-8 as written); empty when none.
     QString caption(const char *fieldName) const;

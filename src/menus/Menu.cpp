@@ -4,6 +4,7 @@
 #include "archive/FormBuilder.h"
 #include "menus/AnteprimaMenu.h"
 #include "menus/ExpMenu.h"
+#include "menus/MenuForm.h"
 #include "menus/MenuRecord.h"
 #include "menus/MenuSegnalati.h"
 #include "menus/StampaMenu.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QShowEvent>
 
 namespace {
@@ -62,14 +62,6 @@ QLabel *heading(QWidget *parent, const QString &name, const QString &caption)
     return l;
 }
 
-// The dish slot row: name, the import arrow, description, price.
-const FormBuilder::Row dishRow = {
-    {"Nome", FormBuilder::Kind::Edit, 290},
-    {"impPietanza", FormBuilder::Kind::Button, 26, {}, ":/menus/importa.svg"},
-    {"Descrizione"},
-    {"Prezzo", FormBuilder::Kind::Edit, 110, Qt::AlignRight | Qt::AlignVCenter},
-};
-
 } // namespace
 
 TfrmMenu::TfrmMenu(QWidget *parent) : GradientBackground(parent)
@@ -110,44 +102,25 @@ void TfrmMenu::buildCommands(QWidget *panel)
 
 void TfrmMenu::buildFields(QWidget *panel)
 {
-    FormBuilder form(panel, m_archive);
-    form.setFont(editFont());
-
-    // Header: the decorative picture, the title with the flag, the season, charge and warnings.
+    // The white sections, the decorative picture, the flag's box and the dish table with its
+    // headings; the fields come from the card's description.
     m_sections << section(panel, QStringLiteral("panTestata"), {0, 72, 995, 132});
     auto *logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("icoLogo"));
     logo->setPixmap(QIcon(QStringLiteral(":/shell/app_menu.svg")).pixmap(150, 96));
     logo->setGeometry(8, 88, 150, 100);
     logo->setAlignment(Qt::AlignCenter);
-    const int hx = 170;
-    form.caption(QStringLiteral("Titolo menu:"), hx, 80);
-    form.edit(QStringLiteral("Titolo"), {hx, 100, 640, 30});
     auto *flagBox = new QWidget(panel);
     flagBox->setObjectName(QStringLiteral("shpSegnalato"));
-    flagBox->setGeometry(hx + 652, 96, 160, 38);
+    flagBox->setGeometry(170 + 652, 96, 160, 38);
     auto *flagRow = new QHBoxLayout(flagBox);
     flagRow->setContentsMargins(4, 0, 4, 0);
     auto *ico = new QLabel(flagBox);
     ico->setObjectName(QStringLiteral("icoSegnalato"));
     ico->setPixmap(QIcon(QStringLiteral(":/recipes/segnalata.svg")).pixmap(24, 24));
-    form.setParent(flagBox);
-    QCheckBox *flag = form.check(QStringLiteral("Segnalato"), QStringLiteral("Segnalato"));
-    form.setParent(panel);
-    flag->setFont(QFont(QStringLiteral("Arial"), 12));
     flagRow->addWidget(ico);
-    flagRow->addWidget(flag, 1);
     m_sections << flagBox;
 
-    form.caption(QStringLiteral("Stagione:"), hx, 138);
-    form.edit(QStringLiteral("Stagione"), {hx, 158, 220, 30});
-    form.caption(QString::fromUtf8("Coperto: €"), hx + 232, 138);
-    form.edit(QStringLiteral("Coperto"), {hx + 232, 158, 110, 30})
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form.caption(QStringLiteral("Avvertenze:"), hx + 354, 138);
-    form.edit(QStringLiteral("Avvertenze"), {hx + 354, 158, 460, 30});
-
-    // The dish table: three headings, then the ten slots from one row description.
     m_sections << section(panel, QStringLiteral("panPietanze"), {0, 212, 995, 390});
     auto *table = new QWidget(panel);
     table->setObjectName(QStringLiteral("panTabella"));
@@ -161,51 +134,23 @@ void TfrmMenu::buildFields(QWidget *panel)
     grid->addWidget(heading(table, QStringLiteral("imgDescrizione"), QStringLiteral("Descrizione")),
                     0, 2);
     grid->addWidget(heading(table, QStringLiteral("imgPrezzo"), QStringLiteral("Prezzo")), 0, 3);
-    form.setParent(table);
-    for (int k = 1; k <= menus::dishCount; ++k) {
-        const std::vector<QWidget *> cells = form.row(dishRow, k, grid, k);
-        auto *import = qobject_cast<QAbstractButton *>(cells[1]);
-        connect(import, &QAbstractButton::clicked, this, [this, k] { impPietanzaClick(k); });
-        for (QWidget *cell : cells)
-            cell->setFixedHeight(30);
-    }
-    form.setParent(panel);
     m_sections << table;
-
-    // Footer: allergens and footnote side by side.
     m_sections << section(panel, QStringLiteral("panPiede"), {0, 610, 995, 78});
-    form.caption(QStringLiteral("Indicazioni su allergeni:"), 8, 616);
-    form.edit(QStringLiteral("Allergeni"), {8, 638, 484, 30});
-    form.caption(QString::fromUtf8("Note a piè pagina:"), 503, 616);
-    form.edit(QStringLiteral("Note"), {503, 638, 484, 30});
 
-    // Tab order: the header, the slots row by row, the footer.
-    QStringList order = {"txtTitolo", "chkSegnalato", "txtStagione", "txtCoperto", "txtAvvertenze"};
+    FormBuilder form(panel, m_archive);
+    form.setFont(editFont());
+    form.build(menus::menuForm());
+
+    archiveform::require<QCheckBox>(flagBox, QStringLiteral("chkSegnalato"))
+        ->setFont(QFont(QStringLiteral("Arial"), 12));
     for (int k = 1; k <= menus::dishCount; ++k)
-        order << QStringLiteral("txtNome") + nn(k) << QStringLiteral("txtDescrizione") + nn(k)
-              << QStringLiteral("txtPrezzo") + nn(k);
-    order << QStringLiteral("txtAllergeni") << QStringLiteral("txtNote");
-    QWidget *previous = nullptr;
-    for (const QString &name : std::as_const(order)) {
-        QWidget *w = archiveform::require<QWidget>(panel, name);
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+        connect(archiveform::require<QAbstractButton>(table, QStringLiteral("impPietanza") + nn(k)),
+                &QAbstractButton::clicked, this, [this, k] { impPietanzaClick(k); });
 }
 
 void TfrmMenu::configureArchive()
 {
     m_archive->config() = menus::sessionConfig();
-
-    // Enter runs through every edit, the flag aside, and from the footnote back to the title.
-    QStringList cycle = {"txtTitolo", "txtStagione", "txtCoperto", "txtAvvertenze"};
-    for (int k = 1; k <= menus::dishCount; ++k)
-        cycle << QStringLiteral("txtNome") + nn(k) << QStringLiteral("txtDescrizione") + nn(k)
-              << QStringLiteral("txtPrezzo") + nn(k);
-    cycle << QStringLiteral("txtAllergeni") << QStringLiteral("txtNote")
-          << QStringLiteral("txtTitolo");
-    m_archive->addEnterChain(cycle);
 
     m_archive->setHighlight(ArchiveWindow::Highlight::Restyle);
     m_archive->setUnfocusedBackground(QColor(0xF0, 0xF8, 0xFF)); // alice blue
@@ -217,13 +162,9 @@ void TfrmMenu::configureArchive()
         {"cmdAnteprima", "Visualizza l'anteprima di stampa del menu corrente."},
         {"cmdStampa", "Stampa il menu corrente."},
         {"cmdSegnalati", "Visualizza il riepilogo dei menu segnalati."},
-        {"chkSegnalato", "Spunta questa casella per segnalare il menu."},
     };
     for (const auto &[name, hint] : hints)
         m_archive->setHint(QLatin1String(name), QString::fromUtf8(hint));
-    for (int k = 1; k <= menus::dishCount; ++k)
-        m_archive->setHint(QStringLiteral("impPietanza") + nn(k),
-                           QStringLiteral("Importa i dati dall'archivio delle ricette."));
     m_archive->setHintClearers(QList<QWidget *>{this, m_panel} + m_sections);
     m_archive->setHelpTopic(QStringLiteral("App Stampa menu"));
     m_archive->connectCommands();

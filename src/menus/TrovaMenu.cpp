@@ -1,5 +1,6 @@
 #include "menus/TrovaMenu.h"
 
+#include "menus/MenuForm.h"
 #include "menus/MenuLists.h"
 #include "menus/MenuRecord.h"
 
@@ -27,9 +28,10 @@ TfrmTrovaMenu::TfrmTrovaMenu(QWidget *parent)
 QList<FindCriterion> TfrmTrovaMenu::criteria()
 {
     using menus::slotField;
+    using menus::windowCaption;
     QList<FindCriterion> criteria = {
-        {QStringLiteral("txtTitolo"), QStringLiteral("Titolo menu:"), "Titolo"},
-        {QStringLiteral("txtStagione"), QStringLiteral("Stagione:"), "Stagione"},
+        {QStringLiteral("txtTitolo"), windowCaption("Titolo"), "Titolo"},
+        {QStringLiteral("txtStagione"), windowCaption("Stagione"), "Stagione"},
     };
     for (int k = 1; k <= 3; ++k) {
         const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
@@ -40,11 +42,8 @@ QList<FindCriterion> TfrmTrovaMenu::criteria()
                          slotField("Descrizione", k)});
     }
     criteria.append(
-        {QStringLiteral("txtAvvertenze"), QStringLiteral("Avvertenze:"), "Avvertenze", {}, true});
-    criteria.append({QStringLiteral("txtAllergeni"),
-                     QStringLiteral("Indicazioni su allergeni:"),
-                     "Allergeni",
-                     {},
-                     true});
+        {QStringLiteral("txtAvvertenze"), windowCaption("Avvertenze"), "Avvertenze", {}, true});
+    criteria.append(
+        {QStringLiteral("txtAllergeni"), windowCaption("Allergeni"), "Allergeni", {}, true});
     return criteria;
 }

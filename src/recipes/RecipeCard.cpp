@@ -2,28 +2,43 @@
 
 #include "core/Cp1252.h"
 #include "core/DiskSync.h"
+#include "recipes/RecipeForm.h"
 
 #include <QLocale>
 #include <QSaveFile>
 
 namespace recipecard {
 
+namespace {
+
+// The rows with the window's caption of their field where no label is written.
+QList<Row> withCaptions(QList<Row> rows)
+{
+    for (Row &row : rows)
+        if (row.label.isEmpty())
+            row.label = recipes::windowCaption(row.field);
+    return rows;
+}
+
+} // namespace
+
 const QList<Row> &printedRows()
 {
-    static const QList<Row> rows = {
-        {QStringLiteral("Nome pietanza:"), "Nome"},
-        {QStringLiteral("Portata:"), "Portata"},
-        {QStringLiteral("Nazionalità:"), "Nazionalita"},
-        {QStringLiteral("Difficoltà:"), "Difficolta"},
-        {QStringLiteral("Vino o bevanda abbinata:"), "Vino"},
-        {QStringLiteral("Tempo occorrente:"), "Tempo"},
-        {QStringLiteral("Calorie:"), "Calorie"},
+    // The label of a row is the window's caption of its field unless written here.
+    static const QList<Row> rows = withCaptions({
+        {{}, "Nome"},
+        {{}, "Portata"},
+        {{}, "Nazionalita"},
+        {{}, "Difficolta"},
+        {{}, "Vino"},
+        {{}, "Tempo"},
+        {{}, "Calorie"},
         {QStringLiteral("Descrizione in menu:"), "Descrizione"},
         {QStringLiteral("Prezzo:"), "Prezzo"},
-        {QStringLiteral("Fonte ricetta:"), "Fonte"},
-        {QStringLiteral("Servizio in tavola:"), "Servizio"},
-        {QStringLiteral("Note:"), "Note"},
-    };
+        {{}, "Fonte"},
+        {{}, "Servizio"},
+        {{}, "Note"},
+    });
     return rows;
 }
 
@@ -92,24 +107,27 @@ QByteArray rtf(const Values &values)
     out += "{\\colortbl ;\\red0\\green0\\blue0;}";
     out += "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs24 SCHEDA RICETTA DI CUCINA\\f1\\fs16";
     out += "\\par \\fs24 " + QByteArray(48, '_') + "\\par";
-    out += "\\par \\pard\\f0\\fs20 Nome pietanza:" + f + rtfText(values("Nome")) + "\\par";
-    static const QList<Row> fields = {
-        {QStringLiteral("Portata:"), "Portata"},
-        {QStringLiteral("Nazionalità:"), "Nazionalita"},
-        {QStringLiteral("Difficoltà:"), "Difficolta"},
-        {QStringLiteral("Vino o bevanda abbinata:"), "Vino"},
-        {QStringLiteral("Tempo occorrente:"), "Tempo"},
-        {QStringLiteral("Calorie:"), "Calorie"},
-        {QStringLiteral("Ingredienti:"), "Ingredienti"},
-        {QStringLiteral("Preparazione:"), "Preparazione"},
-        {QStringLiteral("Descrizione per menu:"), "Descrizione"},
-        {QStringLiteral("Prezzo:"), "Prezzo"},
-        {QStringLiteral("Fonte ricetta:"), "Fonte"},
-        {QStringLiteral("Servizio in tavola:"), "Servizio"},
+    const auto label = [](const char *field) {
+        return cp1252::encode(recipes::windowCaption(field));
     };
+    out += "\\par \\pard\\f0\\fs20 " + label("Nome") + f + rtfText(values("Nome")) + "\\par";
+    static const QList<Row> fields = withCaptions({
+        {{}, "Portata"},
+        {{}, "Nazionalita"},
+        {{}, "Difficolta"},
+        {{}, "Vino"},
+        {{}, "Tempo"},
+        {{}, "Calorie"},
+        {{}, "Ingredienti"},
+        {{}, "Preparazione"},
+        {{}, "Descrizione"},
+        {QStringLiteral("Prezzo:"), "Prezzo"},
+        {{}, "Fonte"},
+        {{}, "Servizio"},
+    });
     for (const Row &row : fields)
         out += "\\par \\b " + cp1252::encode(row.label) + f + rtfText(values(row.field)) + "\\par";
-    out += "\\par \\b Note:" + f + rtfText(values("Note")) + "\\b" + "\\par";
+    out += "\\par \\b " + label("Note") + f + rtfText(values("Note")) + "\\b" + "\\par";
     out += "\\par }";
     return out;
 }

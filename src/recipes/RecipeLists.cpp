@@ -1,5 +1,6 @@
 #include "recipes/RecipeLists.h"
 
+#include "recipes/RecipeForm.h"
 #include "recipes/RecipeRecord.h"
 
 namespace recipes {
@@ -17,23 +18,15 @@ const listline::Builder &listLine()
 
 QList<FindCriterion> findCriteria()
 {
-    const std::pair<const char *, const char *> table[] = {
-        {"Nome", "Nome pietanza:"},
-        {"Portata", "Portata:"},
-        {"Nazionalita", "Nazionalità:"},
-        {"Difficolta", "Difficoltà:"},
-        {"Vino", "Vino o bevanda abbinata:"},
-        {"Ingredienti", "Ingredienti:"},
-        {"Descrizione", "Descrizione per menu:"},
-        {"Fonte", "Fonte ricetta:"},
-        {"Servizio", "Servizio in tavola:"},
-        {"Note", "Note:"},
-    };
+    // The fields that can be searched, with the window's captions.
+    const char *const fields[] = {"Nome",     "Portata",     "Nazionalita", "Difficolta",
+                                  "Vino",     "Ingredienti", "Descrizione", "Fonte",
+                                  "Servizio", "Note"};
     QList<FindCriterion> criteria;
     int n = 0;
-    for (const auto &[field, label] : table)
-        criteria.append({QStringLiteral("txt") + QLatin1String(field), QString::fromUtf8(label),
-                         field, QStringLiteral("effCampo%1").arg(++n, 2, 10, QLatin1Char('0'))});
+    for (const char *field : fields)
+        criteria.append({QStringLiteral("txt") + QLatin1String(field), windowCaption(field), field,
+                         QStringLiteral("effCampo%1").arg(++n, 2, 10, QLatin1Char('0'))});
     return criteria;
 }
 
@@ -54,11 +47,13 @@ const QList<spreadsheet::Column> &exportColumns()
             {"Fonte", "Fonte ricetta", 250},
             {"Servizio", "Servizio in tavola", 350},
             {"Note", "Note", 350},
-            {"Segnalata", "Segnalata", 150},
+            {"Segnalata", nullptr, 150},
         };
         QList<spreadsheet::Column> out;
+        // A heading not written here is the window's caption of the field.
         for (const auto &[field, header, width] : table)
-            out.append(spreadsheet::field(l, field, QString::fromUtf8(header), width));
+            out.append(spreadsheet::field(
+                l, field, header ? QString::fromUtf8(header) : windowCaption(field), width));
         return out;
     }();
     return columns;

@@ -1,11 +1,11 @@
 #include "recipes/Ricette.h"
 
 #include "archive/ArchiveWindow.h"
-#include "archive/FieldChrome.h"
 #include "archive/FormBuilder.h"
 #include "core/Messages.h"
 #include "recipes/ImportaPortata.h"
 #include "recipes/PhotoFiles.h"
+#include "recipes/RecipeForm.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/WebCam.h"
 #include "recipes/Zoom.h"
@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -83,10 +82,7 @@ void TfrmRicette::buildCommands(QWidget *panel)
 
 void TfrmRicette::buildFields(QWidget *panel)
 {
-    FormBuilder form(panel, m_archive);
-    form.setFont(editFont());
-
-    // Left column: the photo and the menu fields.
+    // Left column: the photo with its buttons; the fields come from the card's description.
     m_photoFrame = new QFrame(panel);
     m_photoFrame->setObjectName(QStringLiteral("shpFoto"));
     m_photoFrame->setGeometry(0, 80, 378, 286);
@@ -124,23 +120,7 @@ void TfrmRicette::buildFields(QWidget *panel)
     connect(zoom, &QToolButton::clicked, this, [this] { btnZoomFotoClick(); });
     connect(canc, &QToolButton::clicked, this, [this] { btnCancFotoClick(); });
 
-    form.caption(QStringLiteral("Descrizione per menu:"), 0, 420);
-    form.edit(QStringLiteral("Descrizione"), {0, 440, 414, 32});
-    form.caption(QStringLiteral("Prezzo porzione:"), 0, 482);
-    txtPrezzo = form.edit(QStringLiteral("Prezzo"), {0, 502, 134, 32});
-    txtPrezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    brisvola::numberField(txtPrezzo, true);
-    form.caption(QStringLiteral("Fonte ricetta:"), 146, 482);
-    form.edit(QStringLiteral("Fonte"), {146, 502, 268, 32});
-    form.caption(QStringLiteral("Servizio in tavola:"), 0, 544);
-    form.edit(QStringLiteral("Servizio"), {0, 564, 414, 32});
-    form.caption(QStringLiteral("Note:"), 0, 606);
-    form.edit(QStringLiteral("Note"), {0, 626, 414, 32});
-
-    // Right column: the recipe itself.
-    const int rx = 430;
-    form.caption(QStringLiteral("Nome pietanza:"), rx, 80);
-    form.edit(QStringLiteral("Nome"), {rx, 100, 392, 32});
+    // The white box of the flag, its picture before the check box.
     m_flagBox = new QWidget(panel);
     m_flagBox->setObjectName(QStringLiteral("shpSegnalata"));
     m_flagBox->setAttribute(Qt::WA_StyledBackground);
@@ -152,44 +132,25 @@ void TfrmRicette::buildFields(QWidget *panel)
     auto *ico = new QLabel(m_flagBox);
     ico->setObjectName(QStringLiteral("icoSegnalata"));
     ico->setPixmap(QIcon(QStringLiteral(":/recipes/segnalata.svg")).pixmap(26, 26));
-    form.setParent(m_flagBox);
-    chkSegnalata = form.check(QStringLiteral("Segnalata"), QStringLiteral("Segnalata"));
-    form.setParent(panel);
+    flagRow->addWidget(ico);
+
+    FormBuilder form(panel, m_archive);
+    form.setFont(editFont());
+    form.build(recipes::recipeForm());
+
+    auto *flag = archiveform::require<QCheckBox>(m_flagBox, QStringLiteral("chkSegnalata"));
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(14);
-    chkSegnalata->setFont(arial);
-    chkSegnalata->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: 18px; height: 18px; }"));
-    flagRow->addWidget(ico);
-    flagRow->addWidget(chkSegnalata, 1);
-
-    form.caption(QStringLiteral("Portata:"), rx, 142);
-    txtPortata = form.edit(QStringLiteral("Portata"), {rx, 162, 150, 32});
+    flag->setFont(arial);
+    flag->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 18px; height: 18px; }"));
+    // The course is chosen with the picker, never typed.
+    txtPortata = archiveform::require<QLineEdit>(panel, QStringLiteral("txtPortata"));
     txtPortata->setReadOnly(true);
-    auto *picker = archiveform::iconButton(panel, QStringLiteral("impPortata"),
-                                           QStringLiteral(":/recipes/portata.svg"), 30);
-    picker->move(rx + 154, 163);
-    connect(picker, &QToolButton::clicked, this, [this] { impPortataClick(); });
-    form.caption(QStringLiteral("Nazionalità:"), rx + 196, 142);
-    form.edit(QStringLiteral("Nazionalita"), {rx + 196, 162, 176, 32});
-    form.caption(QStringLiteral("Difficoltà:"), rx + 384, 142);
-    form.edit(QStringLiteral("Difficolta"), {rx + 384, 162, 181, 32});
+    txtPortata->installEventFilter(this);
+    connect(archiveform::require<QToolButton>(panel, QStringLiteral("impPortata")),
+            &QToolButton::clicked, this, [this] { impPortataClick(); });
 
-    form.caption(QStringLiteral("Vino o bevanda abbinata:"), rx, 204);
-    form.edit(QStringLiteral("Vino"), {rx, 224, 250, 32});
-    form.caption(QStringLiteral("Tempo occorrente:"), rx + 262, 204);
-    form.edit(QStringLiteral("Tempo"), {rx + 262, 224, 145, 32});
-    form.caption(QStringLiteral("Calorie:"), rx + 419, 204);
-    form.edit(QStringLiteral("Calorie"), {rx + 419, 224, 146, 32});
-
-    form.caption(QStringLiteral("Ingredienti:"), rx, 266);
-    form.memo(QStringLiteral("Ingredienti"), {rx, 286, 565, 176});
-    form.caption(QStringLiteral("Preparazione:"), rx, 472);
-    form.memo(QStringLiteral("Preparazione"), {rx, 492, 565, 166});
-
-    // Hidden state: the attachment slots, the placeholder picture, the focus parking button.
-    for (const QString &field : recipes::attachmentFields())
-        form.hidden(field);
+    // Hidden state: the placeholder picture, the focus parking button.
     imgBianco = new QLabel(panel);
     imgBianco->setObjectName(QStringLiteral("imgBianco"));
     imgBianco->setPixmap(QPixmap::fromImage(recipes::placeholderPhoto()));
@@ -202,40 +163,17 @@ void TfrmRicette::buildFields(QWidget *panel)
     btnFocus->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     btnFocus->setFocusPolicy(Qt::ClickFocus);
     btnFocus->lower();
-
-    // Tab order of the recipe card.
-    const char *tabOrder[] = {
-        "txtNome",         "chkSegnalata", "txtPortata", "txtNazionalita", "txtDifficolta",
-        "txtVino",         "txtTempo",     "txtCalorie", "txtIngredienti", "txtDescrizione",
-        "txtPreparazione", "txtPrezzo",    "txtFonte",   "txtServizio",    "txtNote"};
-    QWidget *previous = nullptr;
-    for (const char *name : tabOrder) {
-        QWidget *w = archiveform::require<QWidget>(panel, QLatin1String(name));
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
-
-    txtPortata->installEventFilter(this);
-    txtPrezzo->installEventFilter(this);
 }
 
 void TfrmRicette::configureArchive()
 {
     m_archive->config() = recipes::sessionConfig();
-    m_archive->addEnterChain({"txtNome", "txtPortata"});
-    m_archive->addEnterChain(
-        {"txtNazionalita", "txtDifficolta", "txtVino", "txtTempo", "txtCalorie", "txtIngredienti"});
-    m_archive->addEnterChain({"txtDescrizione", "txtPreparazione"});
-    m_archive->addEnterChain({"txtPrezzo", "txtFonte", "txtServizio", "txtNote", "txtNome"});
     m_archive->setFocusParking(QStringLiteral("btnFocus"));
     m_archive->setHighlight(ArchiveWindow::Highlight::Restyle);
 
     const std::pair<const char *, const char *> hints[] = {
         {"cmdWord", "Esporta la scheda corrente in un documento in formato RTF."},
         {"cmdSegnalate", "Visualizza il riepilogo delle ricette segnalate."},
-        {"impPortata", "Importa una portata."},
-        {"chkSegnalata", "Spunta questa casella per segnalare la ricetta."},
         {"btnCaricaFoto", "Carica una foto esistente."},
         {"btnAcquisisciFoto", "Acquisisci la foto da WebCam."},
         {"btnSalvaFoto", "Salva la foto su disco."},
@@ -292,16 +230,15 @@ bool TfrmRicette::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    if (watched == txtPrezzo && event->type() == QEvent::FocusOut)
-        txtPrezzoExit();
     return GradientBackground::eventFilter(watched, event);
 }
 
 void TfrmRicette::txtPrezzoExit()
 {
-    const QString normalised = recipes::normalisePrice(txtPrezzo->text());
-    if (normalised != txtPrezzo->text())
-        txtPrezzo->setText(normalised);
+    auto *price = static_cast<QLineEdit *>(m_archive->control("Prezzo"));
+    const QString normalised = recipes::normalisePrice(price->text());
+    if (normalised != price->text())
+        price->setText(normalised);
 }
 
 void TfrmRicette::setPhoto(const QImage &photo)

@@ -5,11 +5,9 @@
 #include <QImage>
 
 class ArchiveWindow;
-class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -68,7 +66,5 @@ private:
     QLabel *imgFoto = nullptr;
     QLabel *imgBianco = nullptr;
     QLineEdit *txtPortata = nullptr;
-    QLineEdit *txtPrezzo = nullptr;
-    QCheckBox *chkSegnalata = nullptr;
     QPushButton *btnFocus = nullptr;
 };

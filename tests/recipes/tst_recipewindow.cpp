@@ -120,6 +120,7 @@ private slots:
     void priceLeftAndSavedWhileFocused();
     void typingIntoThePriceReplacesIt();
     void courseFieldAndPicker();
+    void enterStopsAtTheCourseAndTheMemos();
     void photoWrittenAndRead();
     void duplicateWithPhoto();
     void saveFailureKeepsTyping();
@@ -354,6 +355,35 @@ void TestRecipeWindow::courseFieldAndPicker()
     });
     f.click("impPortata");
     QCOMPARE(course->text(), QStringLiteral("Caffè"));
+}
+
+void TestRecipeWindow::enterStopsAtTheCourseAndTheMemos()
+{
+    // The description leads into the preparation, where Enter is a new line; Enter in the course
+    // opens the picker and the focus stays.
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    Window f;
+    QVERIFY(f.show());
+    f.edit("txtDescrizione")->setFocus();
+    QTest::keyClick(f.edit("txtDescrizione"), Qt::Key_Return);
+    auto *preparation = f.get<QPlainTextEdit>("txtPreparazione");
+    QCOMPARE(QApplication::focusWidget(), preparation);
+    QTest::keyClick(preparation, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), preparation);
+    QCOMPARE(preparation->toPlainText(), QStringLiteral("\n"));
+
+    QLineEdit *course = f.edit("txtPortata");
+    course->setFocus();
+    bool opened = false;
+    const auto picker = onNextModal([&](QWidget *w) {
+        opened = qobject_cast<TfrmImportaPortata *>(w) != nullptr;
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    });
+    QTest::keyClick(course, Qt::Key_Return);
+    QVERIFY(opened);
+    QCOMPARE(f.w->focusWidget(), course);
+    QVERIFY(messages.shown.isEmpty());
 }
 
 void TestRecipeWindow::photoWrittenAndRead()
