@@ -566,7 +566,7 @@ void TestQuoteWindows::inputRules()
 void TestQuoteWindows::tabOrderAndProvinces()
 {
     QuotesFixture f;
-    f.show();
+    QVERIFY(f.show());
     // Tab walks the blocks, then the 30 lines (all pages), then the VAT rate and the note.
     QStringList tabs = {"txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
                         "txtProvDitta",    "txtIvaDitta",    "txtCodFiscDitta", "txtLibero01",
