@@ -215,6 +215,8 @@ QFrame *TfrmPrenotazioni::buildCardPanel()
     return panel;
 }
 
+// The sections make the frames, group boxes and named rows the description's fields go in, and
+// the pictures beside them; the commands at the end of a row come after the fields.
 QWidget *TfrmPrenotazioni::buildDateSection(QWidget *parent)
 {
     QFrame *s = section(parent, QStringLiteral("shpSezione01"));
