@@ -13,6 +13,7 @@
 #include "core/WindowSet.h"
 #include "reservations/ExpPrenotazioni.h"
 #include "reservations/ReservationCard.h"
+#include "reservations/ReservationForm.h"
 #include "reservations/ReservationRecord.h"
 #include "reservations/TrovaPrenotazioni.h"
 
@@ -37,20 +38,6 @@ namespace {
 
 const QString helpTitle = QStringLiteral("App Prenotazione Tavoli");
 const QString caption = QStringLiteral(" Brisvola - Registro prenotazioni tavoli");
-
-// The card's fields in the order Enter moves through them; Enter in the last leads to the first.
-const QStringList enterChain = {
-    "txtGiornoRit",    "txtMeseRit",      "txtOreRit",     "txtMinutiRit", "txtStato",
-    "txtCliente",      "txtRecapito",     "txtPersone",    "txtMenu",      "txtEmail",
-    "txtSegnalazioni", "txtIntolleranze", "txtPreferenze", "txtTavoli",    "txtCameriere",
-    "txtNote",         "txtOreRic",       "txtMinutiRic",  "txtTotale",    "txtGiornoRit"};
-
-// The widths of the drop-down lists, each its longest value and its arrow: the date box, the time
-// box and the state list of the first section then fit side by side in the card, and no label
-// lies over an arrow.
-constexpr int twoDigitListWidth = 56;
-constexpr int monthListWidth = 126;
-constexpr int stateListWidth = 166;
 
 QFrame *section(QWidget *parent, const QString &name)
 {
@@ -173,11 +160,6 @@ QFrame *TfrmPrenotazioni::buildCardPanel()
                        " padding: 0 3px; min-height: 22px; }"
                        "QGroupBox { font-weight: bold; color: #1f4e9c; }"));
     m_hintClearers << panel;
-    m_form->setParent(panel);
-    m_fieldFont = font();
-    m_fieldFont.setBold(true);
-    m_fieldFont.setPointSize(12);
-    m_form->setFont(m_fieldFont);
 
     const std::vector<archiveform::CommandGroup> groups = {
         {{"cmdNuovo", "Nuovo", ":/archive/nuovo.svg", 52},
@@ -210,16 +192,18 @@ QFrame *TfrmPrenotazioni::buildCardPanel()
     auto *body = new QHBoxLayout;
     body->addWidget(decoration);
     body->addLayout(sections, 1);
+    // The box of the end-of-meal day and month, never shown.
+    box(panel, QStringLiteral("grpDataRic"), QStringLiteral(" Data fine pasto: "))->hide();
 
-    // The state kept beside the fields: the year of the end-of-meal date and the derived texts.
+    QFont fieldFont = font();
+    fieldFont.setBold(true);
+    fieldFont.setPointSize(12);
     m_form->setParent(panel);
-    for (const char *field : {"AnnoRic", "DataRit", "DataRic", "OraRit", "OraRic"})
-        m_form->hidden(QLatin1StringView(field));
-    QGroupBox *end = box(panel, QStringLiteral("grpDataRic"), QStringLiteral(" Data fine pasto: "));
-    m_form->setParent(end);
-    m_form->edit(QStringLiteral("GiornoRic"));
-    m_form->edit(QStringLiteral("MeseRic"));
-    end->hide();
+    m_form->setFont(fieldFont);
+    m_form->build(reservationForm());
+    archiveform::require<QLabel>(panel, QStringLiteral("lblAnnoRit"))
+        ->setStyleSheet(QStringLiteral("color: #1f4e9c; font-size: 18pt; font-weight: bold;"));
+    addRowCommands(panel);
 
     QLabel *info = archiveform::infoBar(panel);
     auto *v = new QVBoxLayout(panel);
@@ -231,61 +215,21 @@ QFrame *TfrmPrenotazioni::buildCardPanel()
     return panel;
 }
 
-QComboBox *TfrmPrenotazioni::pickList(QWidget *parent, const QString &field,
-                                      const QStringList &values, bool emptiable, int width)
-{
-    m_form->setParent(parent);
-    QComboBox *c = m_form->list(field, values);
-    c->setFont(m_fieldFont);
-    c->setFixedWidth(width);
-    c->setMaxVisibleItems(16);
-    brisvola::listOnlyField(c, emptiable);
-    return c;
-}
-
-QLineEdit *TfrmPrenotazioni::edit(QWidget *parent, const QString &field)
-{
-    m_form->setParent(parent);
-    return m_form->edit(field);
-}
-
+// The sections make the frames, group boxes and named rows the description's fields go in, and
+// the pictures beside them; the commands at the end of a row come after the fields.
 QWidget *TfrmPrenotazioni::buildDateSection(QWidget *parent)
 {
     QFrame *s = section(parent, QStringLiteral("shpSezione01"));
     m_hintClearers << s;
     QGroupBox *date =
         box(s, QStringLiteral("grpDataRit"), QStringLiteral(" Prenotazione per giorno: "));
-    auto *dateRow = new QHBoxLayout(date);
-    dateRow->addWidget(archiveform::caption(date, QStringLiteral("Giorno:")));
-    dateRow->addWidget(pickList(date, QStringLiteral("GiornoRit"), twoDigitValues(1, 31), true,
-                                twoDigitListWidth));
-    dateRow->addWidget(archiveform::caption(date, QStringLiteral("Mese:")));
-    dateRow->addWidget(
-        pickList(date, QStringLiteral("MeseRit"), monthNames(), true, monthListWidth));
-    m_form->setParent(date);
-    QLabel *year = m_form->hidden(QStringLiteral("AnnoRit"));
-    year->show();
-    year->setStyleSheet(QStringLiteral("color: #1f4e9c; font-size: 18pt; font-weight: bold;"));
-    dateRow->addWidget(year);
-    QToolButton *quickFill = brisvola::pictureButton(
-        date, QStringLiteral("impRitiro"), QStringLiteral(":/quotes/arrow_green.svg"), 22);
-    quickFill->setFocusPolicy(Qt::NoFocus);
-    dateRow->addWidget(quickFill);
+    new QHBoxLayout(date);
     m_hintClearers << date;
-
     QGroupBox *time = box(s, QStringLiteral("grpOraRit"), QStringLiteral(" Ora arrivo: "));
-    auto *timeRow = new QHBoxLayout(time);
-    timeRow->addWidget(archiveform::caption(time, QStringLiteral("Ore:")));
-    timeRow->addWidget(
-        pickList(time, QStringLiteral("OreRit"), twoDigitValues(0, 23), true, twoDigitListWidth));
-    timeRow->addWidget(archiveform::caption(time, QStringLiteral("Minuti:")));
-    timeRow->addWidget(pickList(time, QStringLiteral("MinutiRit"), twoDigitValues(0, 59), true,
-                                twoDigitListWidth));
+    new QHBoxLayout(time);
     m_hintClearers << time;
-
     auto *stateColumn = new QVBoxLayout;
-    stateColumn->addWidget(archiveform::caption(s, QStringLiteral("Stato prenotazione:")));
-    stateColumn->addWidget(pickList(s, QStringLiteral("Stato"), states(), false, stateListWidth));
+    stateColumn->setObjectName(QStringLiteral("layStato"));
 
     auto *row = new QHBoxLayout(s);
     row->setContentsMargins(8, 4, 8, 6);
@@ -303,38 +247,16 @@ QWidget *TfrmPrenotazioni::buildCustomerSection(QWidget *parent)
     auto *grid = new QGridLayout(s);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setVerticalSpacing(4);
-    grid->addWidget(archiveform::caption(s, QStringLiteral("Cliente:")), 0, 0);
-    grid->addWidget(edit(s, QStringLiteral("Cliente")), 0, 1);
-    grid->addWidget(archiveform::caption(s, QStringLiteral("Telefono preferenziale:")), 0, 2);
-    grid->addWidget(edit(s, QStringLiteral("Recapito")), 0, 3);
-    grid->addWidget(archiveform::caption(s, QStringLiteral("Tot. persone:")), 1, 0);
-    m_persons = edit(s, QStringLiteral("Persone"));
-    m_persons->setFixedWidth(70);
-    m_persons->setAlignment(Qt::AlignRight);
-    grid->addWidget(m_persons, 1, 1, Qt::AlignLeft);
-    grid->addWidget(archiveform::caption(s, QStringLiteral("Pasto:")), 1, 2);
-    m_form->setParent(s);
-    QComboBox *meal = m_form->list(QStringLiteral("Pasto"), meals(), QStringLiteral("txtMenu"));
-    meal->setFont(m_fieldFont);
-    brisvola::noSelectionOnFocus(meal);
-    grid->addWidget(meal, 1, 3);
+    // The e-mail's caption after an envelope, the address with its command beside it.
     auto *mailCaption = new QHBoxLayout;
+    mailCaption->setObjectName(QStringLiteral("layEmailCaption"));
     auto *envelope = new QLabel(s);
     envelope->setObjectName(QStringLiteral("imgEmail"));
     envelope->setPixmap(QIcon(QStringLiteral(":/shell/email.svg")).pixmap(18, 18));
     mailCaption->addWidget(envelope);
-    mailCaption->addWidget(archiveform::caption(s, QStringLiteral("E-mail:")));
     grid->addLayout(mailCaption, 2, 0);
     auto *mailRow = new QHBoxLayout;
-    m_email = edit(s, QStringLiteral("Email"));
-    mailRow->addWidget(m_email, 1);
-    QToolButton *send =
-        brisvola::pictureButton(s, QStringLiteral("cmdEmail"), QStringLiteral(":/shell/email.svg"),
-                                20, QStringLiteral("Invia"));
-    send->setFocusPolicy(Qt::NoFocus);
-    send->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    send->setFixedHeight(28);
-    mailRow->addWidget(send);
+    mailRow->setObjectName(QStringLiteral("layEmail"));
     grid->addLayout(mailRow, 2, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -348,16 +270,6 @@ QWidget *TfrmPrenotazioni::buildRequestsSection(QWidget *parent)
     auto *grid = new QGridLayout(s);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setVerticalSpacing(4);
-    int row = 0;
-    for (const auto &[label, field] :
-         {std::pair{"Segnalazioni del cliente:", "Segnalazioni"},
-          std::pair{"Intolleranze alimentari:", "Intolleranze"},
-          std::pair{"Preferenze:", "Preferenze"}, std::pair{"Tavoli assegnati:", "Tavoli"},
-          std::pair{"Cameriere addetto:", "Cameriere"}}) {
-        grid->addWidget(archiveform::caption(s, QString::fromUtf8(label)), row, 0);
-        grid->addWidget(edit(s, QLatin1StringView(field)), row, 1);
-        ++row;
-    }
     grid->setColumnStretch(1, 1);
     return s;
 }
@@ -368,26 +280,32 @@ QWidget *TfrmPrenotazioni::buildServiceSection(QWidget *parent)
     m_hintClearers << s;
     auto *grid = new QGridLayout(s);
     grid->setContentsMargins(8, 6, 8, 6);
-    grid->addWidget(archiveform::caption(s, QStringLiteral("Note:")), 0, 0);
-    grid->addWidget(edit(s, QStringLiteral("Note")), 0, 1, 1, 3);
     QGroupBox *end = box(s, QStringLiteral("grpOraRic"), QStringLiteral(" Ora fine pasto: "));
-    auto *endRow = new QHBoxLayout(end);
-    endRow->addWidget(archiveform::caption(end, QStringLiteral("Ore:")));
-    endRow->addWidget(
-        pickList(end, QStringLiteral("OreRic"), twoDigitValues(0, 23), true, twoDigitListWidth));
-    endRow->addWidget(archiveform::caption(end, QStringLiteral("Minuti:")));
-    endRow->addWidget(
-        pickList(end, QStringLiteral("MinutiRic"), twoDigitValues(0, 59), true, twoDigitListWidth));
+    new QHBoxLayout(end);
     m_hintClearers << end;
     grid->addWidget(end, 1, 0, 1, 2, Qt::AlignLeft);
-    grid->addWidget(archiveform::caption(s, QStringLiteral("Totale pagato: €")), 1, 2,
-                    Qt::AlignRight);
-    m_amount = edit(s, QStringLiteral("Totale"));
-    m_amount->setFixedWidth(130);
-    m_amount->setAlignment(Qt::AlignRight);
-    grid->addWidget(m_amount, 1, 3, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     return s;
+}
+
+void TfrmPrenotazioni::addRowCommands(QWidget *panel)
+{
+    // Today's date and time, after the year.
+    auto *date = archiveform::require<QGroupBox>(panel, QStringLiteral("grpDataRit"));
+    QToolButton *quickFill = brisvola::pictureButton(
+        date, QStringLiteral("impRitiro"), QStringLiteral(":/quotes/arrow_green.svg"), 22);
+    quickFill->setFocusPolicy(Qt::NoFocus);
+    date->layout()->addWidget(quickFill);
+
+    // The confirmation by e-mail, after the address.
+    auto *mailRow = archiveform::require<QBoxLayout>(panel, QStringLiteral("layEmail"));
+    QToolButton *send =
+        brisvola::pictureButton(mailRow->parentWidget(), QStringLiteral("cmdEmail"),
+                                QStringLiteral(":/shell/email.svg"), 20, QStringLiteral("Invia"));
+    send->setFocusPolicy(Qt::NoFocus);
+    send->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    send->setFixedHeight(28);
+    mailRow->addWidget(send);
 }
 
 // --- configuration -------------------------------------------------------------------------
@@ -395,37 +313,14 @@ QWidget *TfrmPrenotazioni::buildServiceSection(QWidget *parent)
 void TfrmPrenotazioni::configureArchive()
 {
     m_archive->config() = sessionConfig([this] { return lblFile->text(); });
-    m_archive->addEnterChain(enterChain);
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
 
-    brisvola::numberField(m_persons, false);
-    brisvola::numberField(m_amount, true);
-    for (QWidget *w : {static_cast<QWidget *>(m_persons), static_cast<QWidget *>(m_amount),
-                       static_cast<QWidget *>(m_email)})
-        w->installEventFilter(this);
-    // The address is kept without blanks around it at every keystroke.
-    connect(m_email, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString trimmed = text.trimmed();
-        if (trimmed == text)
-            return;
-        const int cursor = m_email->cursorPosition();
-        m_email->setText(trimmed);
-        m_email->setCursorPosition(qMin(cursor, int(trimmed.size())));
-    });
-
+    // The commands whose hints are not the usual ones.
     const QList<std::pair<const char *, const char *>> hints = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
                        "i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
         {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
         {"cmdEmail", "Invia al cliente una e-mail di conferma prenotazione."},
@@ -514,7 +409,7 @@ void TfrmPrenotazioni::cmdEmailClick()
                               QStringLiteral("Attenzione: per inviare la conferma di prenotazione "
                                              "al cliente è necessario indicare l'indirizzo di "
                                              "posta elettronica."));
-        m_email->setFocus();
+        archiveform::require<QWidget>(this, QStringLiteral("txtEmail"))->setFocus();
         return;
     }
     const QString customer = fieldText("txtCliente");
@@ -558,17 +453,4 @@ void TfrmPrenotazioni::cmdEsportaClick()
 {
     TfrmExpPrenotazioni dialog(lblFile->text(), this);
     dialog.exec();
-}
-
-bool TfrmPrenotazioni::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == m_amount)
-            m_amount->setText(normaliseAmount(m_amount->text()));
-        else if (watched == m_persons && m_persons->text().trimmed().isEmpty())
-            m_persons->setText(QStringLiteral("0"));
-        else if (watched == m_email && m_email->text() != m_email->text().trimmed())
-            m_email->setText(m_email->text().trimmed());
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -47,7 +46,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QFrame *buildStartPanel();
@@ -56,9 +54,7 @@ private:
     QWidget *buildCustomerSection(QWidget *parent);
     QWidget *buildRequestsSection(QWidget *parent);
     QWidget *buildServiceSection(QWidget *parent);
-    QComboBox *pickList(QWidget *parent, const QString &field, const QStringList &values,
-                        bool emptiable, int width);
-    QLineEdit *edit(QWidget *parent, const QString &field);
+    void addRowCommands(QWidget *panel);
     void configureArchive();
     QString fieldText(const char *control) const;
     void setFieldText(const char *control, const QString &text);
@@ -66,8 +62,4 @@ private:
     ArchiveWindow *m_archive = nullptr;
     std::unique_ptr<FormBuilder> m_form;
     QList<QWidget *> m_hintClearers;
-    QLineEdit *m_amount = nullptr;
-    QLineEdit *m_persons = nullptr;
-    QLineEdit *m_email = nullptr;
-    QFont m_fieldFont;
 };

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "documents/DocumentDialog.h"
 #include "documents/ReportOutput.h"
+#include "reservations/ReservationLists.h"
 
 using namespace brisvola::documents;
 

@@ -1,5 +1,7 @@
 #include "reservations/ReservationLists.h"
 
+#include "core/Clock.h"
+#include "reservations/ReservationForm.h"
 #include "reservations/ReservationRecord.h"
 
 namespace reservations {
@@ -44,6 +46,45 @@ const QList<spreadsheet::Column> &reservationExportColumns()
         };
     }();
     return columns;
+}
+
+QList<CardRow> cardRows(const ReservationTexts &texts)
+{
+    const auto t = [&texts](const char *field) {
+        return texts.value(QLatin1StringView(field)).trimmed();
+    };
+    const auto row = [](const char *label, const QString &value) {
+        return CardRow{QString::fromUtf8(label), value};
+    };
+    // A field under the window's caption.
+    const auto field = [&t](const char *name) {
+        return CardRow{reservationForm().caption(name), t(name)};
+    };
+    return {
+        row("Prenotazione per giorno:",
+            t("GiornoRit") + QLatin1Char(' ') + t("MeseRit") + QLatin1Char(' ') + t("AnnoRit") +
+                QStringLiteral("  -  Ora: ") + timeText(t("OreRit"), t("MinutiRit"))),
+        field("Stato"),
+        field("Cliente"),
+        row("Tel. preferenziale:", t("Recapito")),
+        field("Persone"),
+        field("Pasto"),
+        row("E-mail cliente:", t("Email")),
+        row("Segnalazioni:", t("Segnalazioni")),
+        field("Intolleranze"),
+        field("Preferenze"),
+        field("Tavoli"),
+        field("Cameriere"),
+        field("Note"),
+        row("Ora fine pasto:", timeText(t("OreRic"), t("MinutiRic"))),
+        field("Totale"),
+    };
+}
+
+QString cardFooter(const QDateTime &printed)
+{
+    return QStringLiteral("Stampa eseguita in data ") + brisvola::dateText(printed.date()) +
+           QStringLiteral(" alle ore ") + printed.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace reservations

@@ -255,39 +255,4 @@ Confirmation confirmation(const QString &customer, const QString &persons, const
                                "cordiali saluti.")};
 }
 
-QList<CardRow> cardRows(const ReservationTexts &texts)
-{
-    const auto t = [&texts](const char *field) {
-        return texts.value(QLatin1StringView(field)).trimmed();
-    };
-    const auto row = [](const char *label, const QString &value) {
-        return CardRow{QString::fromUtf8(label), value};
-    };
-    return {
-        row("Prenotazione per giorno:",
-            t("GiornoRit") + QLatin1Char(' ') + t("MeseRit") + QLatin1Char(' ') + t("AnnoRit") +
-                QStringLiteral("  -  Ora: ") + timeText(t("OreRit"), t("MinutiRit"))),
-        row("Stato prenotazione:", t("Stato")),
-        row("Cliente:", t("Cliente")),
-        row("Tel. preferenziale:", t("Recapito")),
-        row("Tot. persone:", t("Persone")),
-        row("Pasto:", t("Pasto")),
-        row("E-mail cliente:", t("Email")),
-        row("Segnalazioni:", t("Segnalazioni")),
-        row("Intolleranze alimentari:", t("Intolleranze")),
-        row("Preferenze:", t("Preferenze")),
-        row("Tavoli assegnati:", t("Tavoli")),
-        row("Cameriere addetto:", t("Cameriere")),
-        row("Note:", t("Note")),
-        row("Ora fine pasto:", timeText(t("OreRic"), t("MinutiRic"))),
-        row("Totale pagato: €", t("Totale")),
-    };
-}
-
-QString cardFooter(const QDateTime &printed)
-{
-    return QStringLiteral("Stampa eseguita in data ") + brisvola::dateText(printed.date()) +
-           QStringLiteral(" alle ore ") + printed.time().toString(QStringLiteral("HH:mm:ss"));
-}
-
 } // namespace reservations

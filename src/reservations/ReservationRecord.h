@@ -78,14 +78,4 @@ Confirmation confirmation(const QString &customer, const QString &persons, const
 // A reservation's texts by field name, as the window holds them (saved or not).
 using ReservationTexts = QHash<QString, QString>;
 
-// The fifteen rows of the reservation card: label and value.
-struct CardRow
-{
-    QString label;
-    QString value;
-};
-QList<CardRow> cardRows(const ReservationTexts &texts);
-// The line under the rows: "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss".
-QString cardFooter(const QDateTime &printed);
-
 } // namespace reservations

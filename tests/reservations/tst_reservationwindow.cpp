@@ -321,6 +321,11 @@ void TestReservationWindow::keyFiltersAndExitRules_data()
                              << "a@b.it"
                              << ""
                              << "";
+    // An address the program put in with blanks loses them as the field is left.
+    QTest::newRow("address left") << "txtEmail"
+                                  << "  c@d.it "
+                                  << "" << asItIs << "txtSegnalazioni"
+                                  << "c@d.it";
 }
 
 void TestReservationWindow::keyFiltersAndExitRules()
