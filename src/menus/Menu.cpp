@@ -1,7 +1,9 @@
 #include "menus/Menu.h"
 
+#include "archive/ArchiveForm.h"
 #include "archive/ArchiveWindow.h"
 #include "archive/FormBuilder.h"
+#include "core/Picture.h"
 #include "menus/AnteprimaMenu.h"
 #include "menus/ExpMenu.h"
 #include "menus/MenuForm.h"
@@ -64,20 +66,18 @@ QLabel *heading(QWidget *parent, const QString &name, const QString &caption)
 
 } // namespace
 
-TfrmMenu::TfrmMenu(QWidget *parent) : GradientBackground(parent)
+TfrmMenu::TfrmMenu(QWidget *parent)
+    : ArchiveFrame(parent, QStringLiteral("TfrmMenu"), QStringLiteral(" Brisvola - Stampa menu"),
+                   brisvola::archiveBlue)
 {
-    setObjectName(QStringLiteral("TfrmMenu"));
-    setWindowTitle(QStringLiteral(" Brisvola - Stampa menu"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/brisvola.svg")));
     setMinimumSize(995, 722); // the panel and the information bar
 
     m_panel = archiveform::centredPanel(this, QStringLiteral("panMenu"), true);
 
     buildCommands(m_panel);
-    m_archive = new ArchiveWindow(this, menus::menuLayout(), [] { return menus::archivePath(); });
+    bindArchive(menus::menuLayout(), [] { return menus::archivePath(); });
     buildFields(m_panel);
     configureArchive();
-    setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmMenu::buildCommands(QWidget *panel)
@@ -179,13 +179,6 @@ void TfrmMenu::configureArchive()
     for (const auto &[name, handler] : buttons)
         connect(archiveform::require<QAbstractButton>(m_panel, QLatin1String(name)),
                 &QAbstractButton::clicked, this, handler);
-}
-
-void TfrmMenu::showEvent(QShowEvent *event)
-{
-    GradientBackground::showEvent(event);
-    if (!event->spontaneous())
-        m_archive->newCard();
 }
 
 menus::MenuValues TfrmMenu::values() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ArchiveForm.h"
+#include "archive/ArchiveFrame.h"
 #include "menus/MenuPage.h"
 
 class ArchiveWindow;
@@ -10,13 +10,11 @@ struct MenuDish;
 // ten dish slots (each with its import arrow from the recipe archive), the allergen indications,
 // the footnote and the flag. Commands, navigation, messages, hints and the focus highlight are
 // the archive machinery's (ArchiveWindow), configured here.
-class TfrmMenu : public archiveform::GradientBackground
+class TfrmMenu : public ArchiveFrame
 {
     Q_OBJECT
 public:
     explicit TfrmMenu(QWidget *parent = nullptr);
-
-    ArchiveWindow *archive() const { return m_archive; }
 
     // The texts of the controls as they stand now, by field name.
     menus::MenuValues values() const;
@@ -32,15 +30,11 @@ public:
     void cmdEsportaClick();
     void cmdSegnalatiClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildCommands(QWidget *panel);
     void buildFields(QWidget *panel);
     void configureArchive();
 
-    ArchiveWindow *m_archive = nullptr;
     QWidget *m_panel = nullptr;
     QList<QWidget *> m_sections;
 };

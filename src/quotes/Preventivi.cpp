@@ -90,12 +90,10 @@ QLabel *caption(QWidget *parent, const QString &text)
 
 } // namespace
 
-TfrmPreventivi::TfrmPreventivi(QWidget *parent) : GradientBackground(parent)
+TfrmPreventivi::TfrmPreventivi(QWidget *parent)
+    : ArchiveFrame(parent, QStringLiteral("TfrmPreventivi"),
+                   QStringLiteral(" Brisvola - Archivio preventivi"), brisvola::archiveBlue)
 {
-    setWindowTitle(QStringLiteral(" Brisvola - Archivio preventivi"));
-    setWindowState(Qt::WindowMaximized);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/brisvola.svg")));
-
     auto hidden = [this](const char *name) {
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1StringView(name));
@@ -123,7 +121,7 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : GradientBackground(parent)
                        "QLineEdit:disabled { background: #eef1f5; }"));
     m_hintClearers << this << panel;
 
-    m_archive = new ArchiveWindow(this, quotes::quoteLayout(), [this] { return lblFile->text(); });
+    bindArchive(quotes::quoteLayout(), [this] { return lblFile->text(); });
     m_form = std::make_unique<FormBuilder>(panel, m_archive);
 
     // The blocks and rows first; the fields go into them as the description says.
@@ -713,11 +711,8 @@ void TfrmPreventivi::openLogo()
     logo.exec();
 }
 
-void TfrmPreventivi::showEvent(QShowEvent *event)
+void TfrmPreventivi::opened()
 {
-    GradientBackground::showEvent(event);
-    if (event->spontaneous())
-        return;
     loadIssuerData();
     clearQuote();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ArchiveForm.h"
+#include "archive/ArchiveFrame.h"
 
 #include <QString>
 
@@ -24,14 +24,12 @@ class QToolButton;
 // shared archive-window behaviour (navigation, save, hints, Enter chain, focus highlight) is
 // configured here, the session's rules (numbering, checks, Duplicate) from quotes::sessionConfig;
 // the window adds the totals and the issuer data kept in "Numerazione.ini".
-class TfrmPreventivi : public archiveform::GradientBackground
+class TfrmPreventivi : public ArchiveFrame
 {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *parent = nullptr);
     ~TfrmPreventivi() override;
-
-    ArchiveWindow *archive() const { return m_archive; }
 
     // cmdNuovo: clears the quote and proposes the number and today's date.
     void cmdNuovoClick();
@@ -59,7 +57,7 @@ public:
     QLabel *memTarga;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void opened() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -100,7 +98,6 @@ private:
     void openLogo();
     void clearIssuer();
 
-    ArchiveWindow *m_archive = nullptr;
     std::unique_ptr<FormBuilder> m_form;
     std::array<LineControls, 30> m_lines;
     std::array<QFrame *, 6> m_pages{};

@@ -1,8 +1,10 @@
 #include "recipes/Ricette.h"
 
+#include "archive/ArchiveForm.h"
 #include "archive/ArchiveWindow.h"
 #include "archive/FormBuilder.h"
 #include "core/Messages.h"
+#include "core/Picture.h"
 #include "recipes/ImportaPortata.h"
 #include "recipes/PhotoFiles.h"
 #include "recipes/RecipeForm.h"
@@ -42,21 +44,18 @@ QFont editFont()
 
 } // namespace
 
-TfrmRicette::TfrmRicette(QWidget *parent) : GradientBackground(parent)
+TfrmRicette::TfrmRicette(QWidget *parent)
+    : ArchiveFrame(parent, QStringLiteral("TfrmRicette"),
+                   QStringLiteral(" Brisvola - Archivio ricette"), brisvola::archiveBlue)
 {
-    setObjectName(QStringLiteral("TfrmRicette"));
-    setWindowTitle(QStringLiteral(" Brisvola - Archivio ricette"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/brisvola.svg")));
     setMinimumSize(995, 722); // the panel and the information bar
 
     m_panel = archiveform::centredPanel(this, QStringLiteral("panRicette"), true);
 
     buildCommands(m_panel);
-    m_archive =
-        new ArchiveWindow(this, recipes::recipeLayout(), [] { return recipes::archivePath(); });
+    bindArchive(recipes::recipeLayout(), [] { return recipes::archivePath(); });
     buildFields(m_panel);
     configureArchive();
-    setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmRicette::buildCommands(QWidget *panel)
@@ -199,13 +198,6 @@ void TfrmRicette::configureArchive()
     setPhoto(recipes::placeholderPhoto());
 }
 
-void TfrmRicette::showEvent(QShowEvent *event)
-{
-    GradientBackground::showEvent(event);
-    if (!event->spontaneous())
-        m_archive->newCard();
-}
-
 bool TfrmRicette::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPortata && event->type() == QEvent::KeyPress) {
@@ -230,7 +222,7 @@ bool TfrmRicette::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    return GradientBackground::eventFilter(watched, event);
+    return ArchiveFrame::eventFilter(watched, event);
 }
 
 void TfrmRicette::txtPrezzoExit()

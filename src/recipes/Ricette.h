@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/ArchiveForm.h"
+#include "archive/ArchiveFrame.h"
 
 #include <QImage>
 
@@ -14,13 +14,11 @@ class QToolButton;
 // The window of the recipe archive "Ricettario.pro": one recipe at a time with its photo, the
 // course picker, the price normalisation and the flag. Commands, navigation, messages, hints and
 // the focus highlight are the archive machinery's (ArchiveWindow), configured here.
-class TfrmRicette : public archiveform::GradientBackground
+class TfrmRicette : public ArchiveFrame
 {
     Q_OBJECT
 public:
     explicit TfrmRicette(QWidget *parent = nullptr);
-
-    ArchiveWindow *archive() const { return m_archive; }
 
     // The photo of the card on screen (the placeholder picture when none was loaded).
     QImage photo() const { return m_photo; }
@@ -46,7 +44,6 @@ public:
     void txtPrezzoExit();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,7 +55,6 @@ private:
     void loadPhoto(qint64 position);
     void storePhoto(qint64 position);
 
-    ArchiveWindow *m_archive = nullptr;
     QImage m_photo;
     QWidget *m_panel = nullptr;
     QFrame *m_photoFrame = nullptr;

@@ -6,7 +6,6 @@
 #include "archive/FormBuilder.h"
 #include "archive/YearOpening.h"
 #include "core/Clock.h"
-#include "core/Help.h"
 #include "core/Messages.h"
 #include "core/OpenURL.h"
 #include "core/Picture.h"
@@ -56,18 +55,14 @@ QGroupBox *box(QWidget *parent, const QString &name, const QString &title)
 
 } // namespace
 
-TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent) : QWidget(parent)
+TfrmPrenotazioni::TfrmPrenotazioni(QWidget *parent)
+    : ArchiveFrame(parent, QStringLiteral("TfrmPrenotazioni"), caption, brisvola::launcherBlue)
 {
-    setObjectName(QStringLiteral("TfrmPrenotazioni"));
-    setWindowTitle(caption);
-    setWindowState(Qt::WindowMaximized);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/brisvola.svg")));
-
     lblFile = new QLabel(this);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     lblFile->hide();
 
-    m_archive = new ArchiveWindow(this, reservationLayout(), [this] { return lblFile->text(); });
+    bindArchive(reservationLayout(), [this] { return lblFile->text(); });
     m_form = std::make_unique<FormBuilder>(this, m_archive);
 
     panAvvio = buildStartPanel();
@@ -359,22 +354,14 @@ void TfrmPrenotazioni::setFieldText(const char *control, const QString &text)
                                 text);
 }
 
-void TfrmPrenotazioni::showEvent(QShowEvent *event)
+void TfrmPrenotazioni::opened()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
     brisvola::fitToScreenIfMaximised(this);
     // Every showing starts again from the year.
     setWindowTitle(caption);
     panContainer->hide();
     panAvvio->show();
     yearopening::startYear(txtAnno);
-}
-
-void TfrmPrenotazioni::paintEvent(QPaintEvent *)
-{
-    brisvola::paintGradient(this, QColor(brisvola::launcherBlue));
 }
 
 void TfrmPrenotazioni::btnApriClick()

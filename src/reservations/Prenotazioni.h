@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/ArchiveFrame.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -19,14 +21,12 @@ class QToolButton;
 // behaviour (navigation, New, Duplicate, Save, hints, Enter chain, focus rectangles) is the
 // session configured in the reservation rules; the window adds the quick fill of today's date and
 // time, the e-mail confirmation and the reservation card.
-class TfrmPrenotazioni : public QWidget
+class TfrmPrenotazioni : public ArchiveFrame
 {
     Q_OBJECT
 public:
     explicit TfrmPrenotazioni(QWidget *parent = nullptr);
     ~TfrmPrenotazioni() override;
-
-    ArchiveWindow *archive() const { return m_archive; }
 
     // The hidden archive path of the open year.
     QLabel *lblFile;
@@ -44,8 +44,7 @@ public:
     void cmdEsportaClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void opened() override;
 
 private:
     QFrame *buildStartPanel();
@@ -59,7 +58,6 @@ private:
     QString fieldText(const char *control) const;
     void setFieldText(const char *control, const QString &text);
 
-    ArchiveWindow *m_archive = nullptr;
     std::unique_ptr<FormBuilder> m_form;
     QList<QWidget *> m_hintClearers;
 };
