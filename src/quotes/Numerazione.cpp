@@ -13,7 +13,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent)
+TfrmNumerazione::TfrmNumerazione(QWidget *parent, const QString &settingsFile)
+    : QDialog(parent), m_settingsFile(settingsFile)
 {
     setObjectName(QStringLiteral("TfrmNumerazione"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -74,8 +75,8 @@ void TfrmNumerazione::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (lblMemory->text() == QLatin1String("preventivi"))
-        txtInizio->setText(quotes::readNumbering(quotes::settingsPath()).start);
+    if (!m_settingsFile.isEmpty())
+        txtInizio->setText(quotes::readNumbering(m_settingsFile).start);
     if (txtInizio->text().isEmpty())
         txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFocus();
@@ -90,8 +91,7 @@ void TfrmNumerazione::btnApplicaClick()
 {
     // The field may still have the focus: its exit rule runs first.
     txtInizioExit();
-    if (lblMemory->text() == QLatin1String("preventivi") &&
-        !quotes::writeStart(quotes::settingsPath(), txtInizio->text())) {
+    if (!m_settingsFile.isEmpty() && !quotes::writeStart(m_settingsFile, txtInizio->text())) {
         brisvola::showMessage(this, brisvola::MessageKind::Warning, quotes::settingsWriteMessage);
         return;
     }

@@ -7,14 +7,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The numbering window: the number given to the first quote of a year ("Inizio").
+// The numbering window: the number given to the first quote of a year ("Inizio"). Given the
+// settings file (the quote window gives its own), it shows the start kept there and writes the
+// start applied into it, staying open with a warning when the file cannot be written; without
+// one it reads and writes nothing.
 class TfrmNumerazione : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmNumerazione(QWidget *parent = nullptr);
+    explicit TfrmNumerazione(QWidget *parent = nullptr, const QString &settingsFile = {});
 
-    QLabel *lblMemory; // "preventivi" when opened by the quote window
+    QLabel *lblMemory; // holds "preventivi" when opened by the quote window; decides nothing
     QLabel *imgLogo;
     QGroupBox *grpNumerazione;
     QLineEdit *txtInizio;
@@ -27,4 +30,6 @@ protected:
 private:
     void txtInizioExit();
     void btnApplicaClick();
+
+    QString m_settingsFile;
 };

@@ -699,7 +699,7 @@ void TfrmPreventivi::openEventDetails()
 
 void TfrmPreventivi::openNumbering()
 {
-    TfrmNumerazione numbering(this);
+    TfrmNumerazione numbering(this, quotes::settingsPath());
     numbering.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione preventivi"));
     numbering.lblMemory->setText(QStringLiteral("preventivi"));
     numbering.exec();

@@ -618,8 +618,7 @@ void TestQuoteWindows::numberingWindow()
     MessageRecorder messages;
     QVERIFY(writeFile(quotes::settingsPath(), "[Numerazione Preventivi]\r\nInizio=40\r\n"));
     {
-        TfrmNumerazione w;
-        w.lblMemory->setText(QStringLiteral("preventivi"));
+        TfrmNumerazione w(nullptr, quotes::settingsPath()); // as the quote window opens it
         w.show();
         QCOMPARE(w.txtInizio->text(), QStringLiteral("40"));
         w.txtInizio->setText(QStringLiteral("0070"));

@@ -48,6 +48,7 @@
 #include "quotes/Preventivi.h"
 #include "quotes/QuoteCommands.h"
 #include "quotes/QuoteRecord.h"
+#include "quotes/QuoteSettings.h"
 #include "quotes/Sospesi.h"
 #include "quotes/StampaPrev.h"
 #include "quotes/TrovaPreventivi.h"
@@ -638,7 +639,7 @@ QList<Entry> entries()
                }),
         dialog(QStringLiteral("TfrmNumerazione"),
                [] {
-                   auto *d = new TfrmNumerazione(quoteOpener());
+                   auto *d = new TfrmNumerazione(quoteOpener(), quotes::settingsPath());
                    d->lblMemory->setText(QStringLiteral("preventivi"));
                    return d;
                }),
