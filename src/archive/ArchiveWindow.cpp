@@ -231,6 +231,12 @@ void ArchiveWindow::setHint(const QString &controlName, const QString &hint)
     setHint(archiveform::require<QWidget>(m_window, controlName), hint);
 }
 
+void ArchiveWindow::setHints(std::initializer_list<std::pair<const char *, const char *>> hints)
+{
+    for (const auto &[name, hint] : hints)
+        setHint(QLatin1StringView(name), QString::fromUtf8(hint));
+}
+
 void ArchiveWindow::setHint(QWidget *control, const QString &hint)
 {
     m_hints.insert(control, hint);

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,8 @@ public:
     // A control the window does not have stops the program with its name.
     void setHint(const QString &controlName, const QString &hint);
     void setHint(QWidget *control, const QString &hint);
+    // The hints of a window's controls by name (UTF-8), each as setHint by name.
+    void setHints(std::initializer_list<std::pair<const char *, const char *>> hints);
     void setHintClearers(const QList<QWidget *> &widgets);
     // How an archive failure of a command is shown (an error with OK and Cancel unless told).
     void setFailureMessage(Command command, brisvola::MessageKind kind,

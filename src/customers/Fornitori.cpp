@@ -147,7 +147,7 @@ void TfrmFornitori::configureArchive()
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
 
     // The commands whose hints are not the usual ones.
-    const std::pair<const char *, const char *> hints[] = {
+    m_archive->setHints({
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
                        "i dati correnti."},
@@ -156,9 +156,7 @@ void TfrmFornitori::configureArchive()
         {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
-    };
-    for (const auto &[name, hint] : hints)
-        m_archive->setHint(QLatin1String(name), QString::fromUtf8(hint));
+    });
     m_archive->setHintClearers(m_clearers);
     m_archive->setAttachments(QStringLiteral("fornitori"));
     m_archive->setHelpTopic(QStringLiteral("App Clienti abituali"));

@@ -157,14 +157,12 @@ void TfrmMenu::configureArchive()
     m_archive->setUnfocusedBackground(QStringLiteral("txtAllergeni"), Qt::white);
     m_archive->setUnfocusedBackground(QStringLiteral("txtNote"), Qt::white);
 
-    const std::pair<const char *, const char *> hints[] = {
+    m_archive->setHints({
         {"cmdNuovo", "Predispone la schermata per l'inserimento di una nuova scheda."},
         {"cmdAnteprima", "Visualizza l'anteprima di stampa del menu corrente."},
         {"cmdStampa", "Stampa il menu corrente."},
         {"cmdSegnalati", "Visualizza il riepilogo dei menu segnalati."},
-    };
-    for (const auto &[name, hint] : hints)
-        m_archive->setHint(QLatin1String(name), QString::fromUtf8(hint));
+    });
     m_archive->setHintClearers(QList<QWidget *>{this, m_panel} + m_sections);
     m_archive->setHelpTopic(QStringLiteral("App Stampa menu"));
     m_archive->connectCommands();

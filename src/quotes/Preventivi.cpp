@@ -495,7 +495,7 @@ void TfrmPreventivi::configureArchive()
 
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
 
-    const QList<std::pair<const char *, const char *>> hints = {
+    m_archive->setHints({
         {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
         {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
         {"cmdTrova", "Trova un preventivo in archivio."},
@@ -521,9 +521,7 @@ void TfrmPreventivi::configureArchive()
         {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
         {"impOggi", "Inserisci la data corrente."},
         {"cmdCalcola", "Effettua il calcolo dei totali."},
-    };
-    for (const auto &[name, hint] : hints)
-        m_archive->setHint(QLatin1StringView(name), QString::fromUtf8(hint));
+    });
     for (int line = 1; line <= quotes::lineCount; ++line)
         m_archive->setHint(QStringLiteral("impMag") + nn(line),
                            QStringLiteral("Importa i dati dell'archivio delle ricette."));

@@ -170,7 +170,7 @@ void TfrmRicette::configureArchive()
     m_archive->setFocusParking(QStringLiteral("btnFocus"));
     m_archive->setHighlight(ArchiveWindow::Highlight::Restyle);
 
-    const std::pair<const char *, const char *> hints[] = {
+    m_archive->setHints({
         {"cmdWord", "Esporta la scheda corrente in un documento in formato RTF."},
         {"cmdSegnalate", "Visualizza il riepilogo delle ricette segnalate."},
         {"btnCaricaFoto", "Carica una foto esistente."},
@@ -178,9 +178,7 @@ void TfrmRicette::configureArchive()
         {"btnSalvaFoto", "Salva la foto su disco."},
         {"btnCancFoto", "Cancella la foto."},
         {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali."},
-    };
-    for (const auto &[name, hint] : hints)
-        m_archive->setHint(QLatin1String(name), QString::fromUtf8(hint));
+    });
     m_archive->setHintClearers(
         {this, m_panel, m_photoFrame, m_flagBox,
          archiveform::require<QWidget>(m_panel, QStringLiteral("barComandi"))});

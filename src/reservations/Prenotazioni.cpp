@@ -311,7 +311,7 @@ void TfrmPrenotazioni::configureArchive()
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
 
     // The commands whose hints are not the usual ones.
-    const QList<std::pair<const char *, const char *>> hints = {
+    m_archive->setHints({
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
                        "i dati correnti."},
@@ -320,9 +320,7 @@ void TfrmPrenotazioni::configureArchive()
         {"cmdEsci", "Esci da questa schermata di lavoro."},
         {"cmdEmail", "Invia al cliente una e-mail di conferma prenotazione."},
         {"impRitiro", "Inserisci la data e l'ora corrente."},
-    };
-    for (const auto &[name, hint] : hints)
-        m_archive->setHint(QLatin1StringView(name), QString::fromUtf8(hint));
+    });
     m_archive->setHintClearers(m_hintClearers);
     m_archive->setHelpTopic(helpTitle);
     m_archive->connectCommands();
