@@ -374,6 +374,16 @@ struct Program
         return differences.join(QStringLiteral(", "));
     }
 
+    // What a command that must change nothing changed: the screen's texts, then the files.
+    [[nodiscard]] QString changes(const Texts &screen, QWidget *window, const Files &before) const
+    {
+        QStringList faults;
+        for (const QString &f : {screenChanges(screen, window), fileChanges(before)})
+            if (!f.isEmpty())
+                faults << f;
+        return faults.join(QStringLiteral("; "));
+    }
+
     // An app window shown over the launcher and active; the yearly apps on the year 2024.
     template <class T = QWidget> T *open(const char *className)
     {
@@ -487,10 +497,8 @@ void archiveSave(Program &p, const char *app, const std::function<void()> &fileO
         const MessageBoxes messages({failure});
         QVERIFY(clickButton(w, "cmdSalva"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void recipeSave(Program &p)
@@ -608,10 +616,8 @@ void recipeRtf(Program &p)
         });
         QVERIFY(clickButton(w, "cmdWord"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // A file attached in a read-only folder: the copy fails with a message; the slot goes back to
@@ -650,10 +656,8 @@ void attachments(Program &p)
         });
         QVERIFY(clickButton(w, "cmdFile"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // The shared export dialog of each archive window: the failure message, the earlier file whole.
@@ -674,10 +678,8 @@ void exportFile(Program &p, const char *app, const QString &dialogClass, const Q
         });
         QVERIFY(clickButton(w, "cmdEsporta"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void menuSave(Program &p)
@@ -744,10 +746,8 @@ void quotePdf(Program &p)
         });
         QVERIFY(clickButton(w, "cmdPDF"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void quoteNumbering(Program &p)
@@ -771,10 +771,8 @@ void quoteNumbering(Program &p)
         });
         QVERIFY(clickButton(w, "cmdNumerazione"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void quoteLogo(Program &p)
@@ -797,10 +795,8 @@ void quoteLogo(Program &p)
         });
         QVERIFY(clickButton(w, "btnLogo"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // Closing stores the issuer data: the failure is told and, as documented, the window closes.
@@ -845,10 +841,8 @@ void reservationDuplicate(Program &p)
         const MessageBoxes messages({warning(texts::archiveAccess)});
         QVERIFY(clickButton(w, "cmdDuplica"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void customerSave(Program &p)
@@ -875,10 +869,8 @@ void customerDuplicate(Program &p)
         const MessageBoxes messages({error(texts::archiveAccess)});
         QVERIFY(clickButton(w, "cmdDuplica"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void customerPdf(Program &p)
@@ -894,10 +886,8 @@ void customerPdf(Program &p)
         const MessageBoxes messages({warning(texts::customerPdfFailure, QMessageBox::Ok)});
         QVERIFY(clickButton(w, "cmdPDF"));
     }
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void passwordChange(Program &p)
@@ -917,10 +907,8 @@ void passwordChange(Program &p)
         QVERIFY(clickButton(w, "cmdOK"));
     }
     QVERIFY(w->isVisible());
-    const QString screenFaults = screenChanges(screen, w);
-    QVERIFY2(screenFaults.isEmpty(), qPrintable(screenFaults));
-    const QString fileFaults = p.fileChanges(files);
-    QVERIFY2(fileFaults.isEmpty(), qPrintable(fileFaults));
+    const QString faults = p.changes(screen, w, files);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void copyNow(Program &p)
