@@ -282,6 +282,14 @@ bool ArchiveSession::save()
             if (m_screen->hasControl(i))
                 m_screen->setText(i, stored.text(i));
     m_screen->setPositionText(QString::number(p));
+    if (hooks.besideRecord) {
+        try {
+            hooks.besideRecord(p);
+        } catch (const ArchiveError &) {
+            failure(Command::Save);
+            return false;
+        }
+    }
     if (hooks.stored)
         hooks.stored(p);
     const QString inserted =

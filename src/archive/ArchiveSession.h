@@ -35,7 +35,9 @@
 //              record is read from the screen (bound fields, trimmed unless told otherwise; other
 //              fields as last read), derive runs, and the record is overwritten at the position or
 //              appended; the position is set (and the stored record shown again, when told),
-//              hooks.stored runs, and the inserted or updated notice follows.
+//              hooks.besideRecord writes what the program keeps beside the record (a failure
+//              shows the Save failure message and stops there), hooks.stored runs, and the
+//              inserted or updated notice follows.
 //   Navigation the empty-archive notice on an empty archive; previous on record 1 and next on
 //              the last record do nothing.
 // An archive failure of any step shows the one archive message with the kind and buttons set for
@@ -162,12 +164,17 @@ public:
     // What an app keeps beside the record (a photo, totals on screen). Every hook is optional.
     struct Hooks
     {
-        std::function<void()> clear;                 // New: after the fields are emptied
-        std::function<void()> duplicate;             // Duplicate: after the slots are emptied
-        std::function<void()> beforeSave;            // Save: before the checks
-        std::function<bool()> check;                 // Save: after the checks; false stops
-        std::function<void(const Record &)> show;    // showing: after the fields
-        std::function<void(qint64 position)> shown;  // showing: after the position is set
+        std::function<void()> clear;                // New: after the fields are emptied
+        std::function<void()> duplicate;            // Duplicate: after the slots are emptied
+        std::function<void()> beforeSave;           // Save: before the checks
+        std::function<bool()> check;                // Save: after the checks; false stops
+        std::function<void(const Record &)> show;   // showing: after the fields
+        std::function<void(qint64 position)> shown; // showing: after the position is set
+        // Save: once the record is stored and its position set, what the same Salva keeps
+        // beside it in the program's own files (a recipe's allergens). An ArchiveError shows
+        // the Save failure message instead of the notice; the record stays stored, and the
+        // screen keeps what it holds for the next Salva.
+        std::function<void(qint64 position)> besideRecord;
         std::function<void(qint64 position)> stored; // Save: after the position is set,
                                                      // before the notice
     };

@@ -88,6 +88,31 @@ qint64 RecordFile::append(const Record &record)
     return position;
 }
 
+void RecordFile::put(qint64 position, const Record &record)
+{
+    QFile file(m_path);
+    openArchive(file);
+    FileLock lock(file);
+    const int size = m_layout->recordSize();
+    if (position < 1)
+        throw ArchiveError("record position out of range");
+    const qint64 length = file.size();
+    const qint64 end = position * size;
+    // The records between the old end and this one are empty; a partial record at the old end is
+    // completed with zeros.
+    const bool grows = end > length;
+    if (grows && !file.resize(end)) {
+        file.resize(length);
+        throw ArchiveError("cannot write the archive");
+    }
+    if (!file.seek((position - 1) * size) || file.write(record.bytes()) != size ||
+        !syncToDisk(file)) {
+        if (grows)
+            file.resize(length);
+        throw ArchiveError("cannot write the archive");
+    }
+}
+
 bool RecordFile::scan(const std::function<bool(qint64 position, const RecordView &record)> &visit,
                       Progress *progress) const
 {

@@ -30,6 +30,10 @@ public:
     // is taken from the file length under an exclusive lock, so concurrent appends from several
     // processes each get their own record.
     qint64 append(const Record &record);
+    // Writes record p whatever the file's length: a shorter file first grows with empty records
+    // (zero bytes) up to it. For files of the program's own kept beside an archive and keyed by
+    // the archive's positions. A failure leaves the file's length as it was.
+    void put(qint64 position, const Record &record);
 
     // Reads records 1 to count in order, in large blocks. The visitor gets the position and a view
     // of the record; returning false stops the scan. A progress watcher, when given, hears every

@@ -39,6 +39,17 @@ bool matches(const QString &pattern, const QString &name)
     return re.match(name).hasMatch();
 }
 
+// The program's own files of fixed records kept beside the archives (keyed by their positions).
+// Like the archives they are copied under their lock.
+bool isOwnRecordFile(const QString &name)
+{
+    static const QStringList own = {QStringLiteral("Allergeni.dat")};
+    for (const QString &f : own)
+        if (name.compare(f, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 bool isTopLevelDataFile(const QString &name)
 {
     static const QStringList fixed = {QStringLiteral("Numerazione.ini"), QStringLiteral("Logo.bmp"),
@@ -46,6 +57,8 @@ bool isTopLevelDataFile(const QString &name)
     for (const QString &f : fixed)
         if (name.compare(f, Qt::CaseInsensitive) == 0)
             return true;
+    if (isOwnRecordFile(name))
+        return true;
     return matches(QStringLiteral(R"(.+\.pro|\d{4}\.(pre|tav)|\d+\.jpg)"), name);
 }
 
@@ -294,7 +307,8 @@ qint64 Copy::bytes() const
 bool isArchive(const QString &relativePath)
 {
     return !relativePath.contains(QLatin1Char('/')) &&
-           matches(QStringLiteral(R"(.+\.pro|\d{4}\.(pre|tav))"), relativePath);
+           (matches(QStringLiteral(R"(.+\.pro|\d{4}\.(pre|tav))"), relativePath) ||
+            isOwnRecordFile(relativePath));
 }
 
 QStringList dataFiles(const QString &dataFolder)

@@ -128,6 +128,8 @@ QByteArray rtf(const Values &values)
     for (const Row &row : fields)
         out += "\\par \\b " + cp1252::encode(row.label) + f + rtfText(values(row.field)) + "\\par";
     out += "\\par \\b " + label("Note") + f + rtfText(values("Note")) + "\\b" + "\\par";
+    if (const QString allergens = values(allergenValue); !allergens.isEmpty())
+        out += "\\par \\b0 " + rtfText(allergens) + "\\par";
     out += "\\par }";
     return out;
 }

@@ -11,6 +11,8 @@
 namespace recipecard {
 
 using Values = std::function<QString(const char *field)>;
+// The value that is no field of the record: the card's allergen line (allergens::cardLine).
+inline constexpr const char *allergenValue = "Allergeni";
 
 // One row of the printed card: its label and the field it shows.
 struct Row

@@ -9,8 +9,12 @@ namespace recipes {
 recipecard::Values screenValues(TfrmRicette *window)
 {
     // Read now: the values are the card as it stands when the dialog opens.
-    const QHash<QString, QString> values =
-        window ? window->archive()->screenTexts(true) : QHash<QString, QString>();
+    QHash<QString, QString> values;
+    if (window) {
+        values = window->archive()->screenTexts(true);
+        values.insert(QLatin1String(recipecard::allergenValue),
+                      allergens::cardLine(window->allergens()));
+    }
     return [values](const char *field) { return values.value(QLatin1String(field)); };
 }
 

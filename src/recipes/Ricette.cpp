@@ -5,6 +5,8 @@
 #include "archive/FormBuilder.h"
 #include "core/Messages.h"
 #include "core/Picture.h"
+#include "recipes/AllergenFile.h"
+#include "recipes/Allergeni.h"
 #include "recipes/ImportaPortata.h"
 #include "recipes/PhotoFiles.h"
 #include "recipes/RecipeForm.h"
@@ -119,6 +121,21 @@ void TfrmRicette::buildFields(QWidget *panel)
     connect(zoom, &QToolButton::clicked, this, [this] { btnZoomFotoClick(); });
     connect(canc, &QToolButton::clicked, this, [this] { btnCancFotoClick(); });
 
+    // The foot of the panel: the allergens of the recipe, their button and their state.
+    auto *allergenButton =
+        photoButton("cmdAllergeni", QStringLiteral("Allergeni"), ":/recipes/allergeni.svg", 0);
+    allergenButton->setGeometry(0, 664, 122, 28);
+    connect(allergenButton, &QPushButton::clicked, this, [this] { cmdAllergeniClick(); });
+    lblAllergeni = new QLabel(panel);
+    lblAllergeni->setObjectName(QStringLiteral("lblAllergeni"));
+    lblAllergeni->setGeometry(130, 664, 284, 28);
+    lblAllergeni->setWordWrap(true);
+    QFont stateFont(QStringLiteral("Verdana"));
+    stateFont.setPixelSize(11);
+    stateFont.setBold(true);
+    lblAllergeni->setFont(stateFont);
+    lblAllergeni->setStyleSheet(QStringLiteral("color: #10243f;"));
+
     // The white box of the flag, its picture before the check box.
     m_flagBox = new QWidget(panel);
     m_flagBox->setObjectName(QStringLiteral("shpSegnalata"));
@@ -178,6 +195,7 @@ void TfrmRicette::configureArchive()
         {"btnSalvaFoto", "Salva la foto su disco."},
         {"btnCancFoto", "Cancella la foto."},
         {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali."},
+        {"cmdAllergeni", "Indica gli allergeni contenuti nella pietanza o presenti in tracce."},
     });
     m_archive->setHintClearers(
         {this, m_panel, m_photoFrame, m_flagBox,
@@ -186,14 +204,23 @@ void TfrmRicette::configureArchive()
     m_archive->setHelpTopic(QStringLiteral("App Archivio ricette"));
     m_archive->connectCommands();
 
-    m_archive->hooks.clear = [this] { setPhoto(recipes::placeholderPhoto()); };
+    m_archive->hooks.clear = [this] {
+        setPhoto(recipes::placeholderPhoto());
+        setAllergens({});
+    };
+    // A copy keeps the allergens of its recipe; its Salva stores them at its own position.
     m_archive->hooks.duplicate = [this] { setPhoto(recipes::placeholderPhoto()); };
     m_archive->hooks.beforeSave = [this] { txtPrezzoExit(); };
-    m_archive->hooks.shown = [this](qint64 p) { loadPhoto(p); };
+    m_archive->hooks.shown = [this](qint64 p) {
+        loadPhoto(p);
+        setAllergens(recipes::readAllergens(p));
+    };
+    m_archive->hooks.besideRecord = [this](qint64 p) { recipes::writeAllergens(p, m_allergens); };
     m_archive->hooks.stored = [this](qint64 p) { storePhoto(p); };
 
     connectDialogs();
     setPhoto(recipes::placeholderPhoto());
+    setAllergens({});
 }
 
 bool TfrmRicette::eventFilter(QObject *watched, QEvent *event)
@@ -292,6 +319,18 @@ void TfrmRicette::btnZoomFotoClick()
 {
     TfrmZoom zoom(m_photo, this);
     zoom.exec();
+}
+
+void TfrmRicette::setAllergens(const allergens::Declaration &declaration)
+{
+    m_allergens = declaration;
+    lblAllergeni->setText(allergens::stateText(m_allergens));
+}
+
+void TfrmRicette::cmdAllergeniClick()
+{
+    if (const auto applied = TfrmAllergeni::declare(this, m_allergens))
+        setAllergens(*applied);
 }
 
 void TfrmRicette::impPortataClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveFrame.h"
+#include "recipes/Allergens.h"
 
 #include <QImage>
 
@@ -25,6 +26,11 @@ public:
     void setPhoto(const QImage &photo);
     bool photoIsPlaceholder() const;
 
+    // The allergens of the card on screen, as applied in the allergens dialog; Salva stores them
+    // beside the recipe.
+    const allergens::Declaration &allergens() const { return m_allergens; }
+    void setAllergens(const allergens::Declaration &declaration);
+
     static const QString photoSaveFailedMessage;
     static const QString photoStoreFailedMessage;
 
@@ -34,6 +40,7 @@ public:
     void btnSalvaFotoClick();
     void btnCancFotoClick();
     void btnZoomFotoClick();
+    void cmdAllergeniClick();
     void impPortataClick();
     // The dialogs of find, print, RTF, export and the flagged list (RicetteDialogs.cpp).
     void cmdTrovaClick();
@@ -56,6 +63,8 @@ private:
     void storePhoto(qint64 position);
 
     QImage m_photo;
+    allergens::Declaration m_allergens;
+    QLabel *lblAllergeni = nullptr;
     QWidget *m_panel = nullptr;
     QFrame *m_photoFrame = nullptr;
     QWidget *m_flagBox = nullptr;

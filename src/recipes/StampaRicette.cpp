@@ -106,6 +106,8 @@ Document TfrmStampaRicette::card(bool withPhoto, recipecard::Values values, cons
                     ok &= report.setText(QStringLiteral("txtCampo") + n, values(rows[i].field));
                 }
                 ok &= report.setText(QStringLiteral("txtCalce"), documents::printedOnText());
+                ok &= report.setText(QStringLiteral("txtAllergeni"),
+                                     values(recipecard::allergenValue));
                 return ok;
             }};
 }

@@ -52,6 +52,8 @@
 #include "quotes/Sospesi.h"
 #include "quotes/StampaPrev.h"
 #include "quotes/TrovaPreventivi.h"
+#include "recipes/AllergenFile.h"
+#include "recipes/Allergeni.h"
 #include "recipes/CreaRTF.h"
 #include "recipes/ExpRicette.h"
 #include "recipes/ImportaPortata.h"
@@ -104,6 +106,15 @@ void append(const QString &path, const RecordLayout &layout,
     RecordFile(path, layout).append(r);
 }
 
+allergens::Declaration lasagneAllergens()
+{
+    allergens::Declaration d = allergens::Declaration::none();
+    for (int n : {1, 3, 7, 9})
+        d.set(n, allergens::State::Contained);
+    d.set(8, allergens::State::Traces);
+    return d;
+}
+
 void storeRecipes()
 {
     const auto recipe = [](const QString &name, const QString &course, const QString &price,
@@ -132,6 +143,11 @@ void storeRecipes()
     recipe(QStringLiteral("Tiramisù"), QStringLiteral("Dessert"), QStringLiteral("6,00"), true);
     recipe(QStringLiteral("Arrosto di vitello"), QStringLiteral("Secondo piatto"),
            QStringLiteral("16,00"), false);
+    // The lasagne declare their allergens, the tiramisù only traces; the roast declares none.
+    recipes::writeAllergens(1, lasagneAllergens());
+    allergens::Declaration tiramisu = allergens::Declaration::none();
+    tiramisu.set(8, allergens::State::Traces);
+    recipes::writeAllergens(2, tiramisu);
 }
 
 void storeMenu()
@@ -529,6 +545,20 @@ QList<Entry> entries()
                [] {
                    auto *d = new TfrmImportaPortata(opener<TfrmRicette>("TfrmRicette"));
                    d->lblMemory->setText(QStringLiteral("ricette"));
+                   return d;
+               }),
+        dialog(QStringLiteral("TfrmAllergeni"),
+               [] {
+                   auto *d = new TfrmAllergeni(TfrmAllergeni::Mode::Declare,
+                                               opener<TfrmRicette>("TfrmRicette"));
+                   d->setDeclaration(lasagneAllergens());
+                   return d;
+               }),
+        dialog(QStringLiteral("TfrmAllergeni (exclude)"),
+               [] {
+                   auto *d = new TfrmAllergeni(TfrmAllergeni::Mode::Exclude,
+                                               opener<TfrmRicette>("TfrmRicette"));
+                   d->setExcluded({3, 7});
                    return d;
                }),
         dialog(QStringLiteral("TfrmWebCam"),

@@ -1,0 +1,132 @@
+#include "recipes/AllergenFile.h"
+
+#include "archive/ArchiveError.h"
+#include "archive/FileLock.h"
+#include "archive/RecordFile.h"
+#include "core/ProgramFolder.h"
+#include "recipes/RecipeRecord.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace recipes {
+
+namespace {
+
+// One entry: the stored declaration (14 characters) and its spare bytes.
+const RecordLayout &allergenLayout()
+{
+    static const RecordLayout layout(FieldEncoding::ZeroTerminated, {{"Allergeni", 15}});
+    return layout;
+}
+
+allergens::Declaration decodeEntry(const char *entry)
+{
+    return allergens::decode(allergenLayout().rawBytes(entry, 0));
+}
+
+QString dishKey(const QString &name)
+{
+    return trimField(name).toCaseFolded();
+}
+
+} // namespace
+
+QString allergenFilePath()
+{
+    return brisvola::programFile(QStringLiteral("Allergeni.dat"));
+}
+
+allergens::Declaration readAllergens(qint64 position)
+{
+    const int size = allergenLayout().recordSize();
+    QFile file(allergenFilePath());
+    if (position < 1 || !file.open(QIODevice::ReadOnly))
+        return {};
+    try {
+        const FileLock lock(file, FileLock::Mode::Shared);
+        if (!file.seek((position - 1) * size))
+            return {};
+        const QByteArray entry = file.read(size);
+        if (entry.size() != size)
+            return {};
+        return decodeEntry(entry.constData());
+    } catch (const ArchiveError &) {
+        return {};
+    }
+}
+
+void writeAllergens(qint64 position, const allergens::Declaration &declaration)
+{
+    // Nothing to say over nothing said: a folder where allergens were never declared gets no
+    // file (and a read-only one no failure).
+    if (!declaration.declared && !readAllergens(position).declared)
+        return;
+    Record entry(allergenLayout());
+    entry.setText(0, QString::fromLatin1(allergens::encode(declaration)));
+    RecordFile(allergenFilePath(), allergenLayout()).put(position, entry);
+}
+
+AllergenTable AllergenTable::read()
+{
+    QFile file(allergenFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    try {
+        const FileLock lock(file, FileLock::Mode::Shared);
+        return AllergenTable(file.readAll());
+    } catch (const ArchiveError &) {
+        return {};
+    }
+}
+
+qint64 AllergenTable::count() const
+{
+    return m_bytes.size() / allergenLayout().recordSize();
+}
+
+allergens::Declaration AllergenTable::at(qint64 position) const
+{
+    if (position < 1 || position > count())
+        return {};
+    return decodeEntry(m_bytes.constData() + (position - 1) * allergenLayout().recordSize());
+}
+
+std::vector<allergens::Declaration> dishAllergens(const QStringList &dishNames, int capacity)
+{
+    // The dishes by key; each collects the declarations of its recipes.
+    QHash<QString, QList<int>> dishesByKey;
+    for (int i = 0; i < dishNames.size(); ++i) {
+        const QString key = dishKey(dishNames.at(i));
+        if (!key.isEmpty())
+            dishesByKey[key].append(i);
+    }
+    std::vector<QList<allergens::Declaration>> found(dishNames.size());
+    if (!dishesByKey.isEmpty()) {
+        const RecordLayout &layout = recipeLayout();
+        const int name = layout.field("Nome");
+        const AllergenTable table = AllergenTable::read();
+        try {
+            RecordFile(archivePath(), layout).scan([&](qint64 position, const RecordView &recipe) {
+                const QString raw = recipe.rawText(name);
+                QString key = dishKey(raw);
+                auto dishes = dishesByKey.constFind(key);
+                if (dishes == dishesByKey.cend() && raw.size() > capacity)
+                    dishes = dishesByKey.constFind(dishKey(raw.left(capacity)));
+                if (dishes != dishesByKey.cend())
+                    for (int i : *dishes)
+                        found[i].append(table.at(position));
+                return true;
+            });
+        } catch (const ArchiveError &) {
+            return std::vector<allergens::Declaration>(dishNames.size());
+        }
+    }
+    std::vector<allergens::Declaration> result;
+    result.reserve(found.size());
+    for (const QList<allergens::Declaration> &recipes : found)
+        result.push_back(allergens::combined(recipes));
+    return result;
+}
+
+} // namespace recipes
