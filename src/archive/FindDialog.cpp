@@ -87,8 +87,10 @@ FindDialog::FindDialog(FindConfig config, QWidget *parent)
     page->addLayout(grid, 1);
     if (m_config.extra) {
         m_extra = m_config.extra(m_criteriaPage);
-        if (m_extra.row)
+        if (m_extra.row) {
             page->addWidget(m_extra.row);
+            page->addSpacing(10);
+        }
     }
 
     m_wait = new QLabel(waitText, m_criteriaPage);
