@@ -47,7 +47,8 @@ bool isOwnRecordFile(const QString &name)
     for (const QString &f : own)
         if (name.compare(f, Qt::CaseInsensitive) == 0)
             return true;
-    return false;
+    // The quotes' event details of a year.
+    return matches(QStringLiteral(R"(\d{4}\.evt)"), name);
 }
 
 bool isTopLevelDataFile(const QString &name)

@@ -311,6 +311,19 @@ QStringList preventiviParagraphs()
             "riepilogo dei preventivi emessi in un preciso giorno dell'anno, intestati a un "
             "determinato cliente o a più clienti che vivono in una stessa città, eccetera."),
         QStringLiteral(
+            "Accettato il preventivo, il pulsante Dettagli evento permette di indicare ciò che "
+            "serve alla cucina e alla sala: l'ora di inizio (nella forma hh:mm), la sala o il "
+            "luogo, l'allestimento, le note per la cucina e per la sala, il numero di ospiti "
+            "allergici a ciascuno dei 14 allergeni e le altre intolleranze o diete. I dettagli "
+            "vengono salvati con il preventivo quando si preme Salva e lo seguono quando viene "
+            "duplicato. Se un piatto del preventivo contiene, o può contenere in tracce, un "
+            "allergene segnalato dagli ospiti, accanto al pulsante Calcola compare un avviso in "
+            "rosso. Il pulsante Scheda evento produce la scheda da consegnare al personale "
+            "(anteprima, stampa o file PDF SchedaEvento.pdf): i dati dell'evento, ogni piatto "
+            "con la quantità e gli allergeni delle ricette di uguale nome, i piatti da evitare "
+            "segnati con ATTENZIONE e il numero di ospiti interessati, le allergie e diete degli "
+            "ospiti e le note, senza prezzi né totali."),
+        QStringLiteral(
             "Una volta compilato, si può visualizzare il preventivo in anteprima per verificare "
             "come apparirà su carta oppure esportarlo in formato PDF o mandarlo direttamente in "
             "stampa. La stampa del preventivo riporta in calce l'annotazione che la sua validità "

@@ -97,6 +97,8 @@ public:
     QPushButton *btnStampa;
 
     const DocumentDialogConfig &config() const { return m_config; }
+    // Where the button sends the document from now on (a dialog that offers a choice of them).
+    void setOutput(DocumentOutput output) { m_config.output = output; }
     void setDocument(Document document) { m_document = std::move(document); }
     const Document &document() const { return m_document; }
 

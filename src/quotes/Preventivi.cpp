@@ -5,6 +5,7 @@
 #include "archive/ArchiveWindow.h"
 #include "archive/DialogParts.h"
 #include "archive/FormBuilder.h"
+#include "archive/YearArchive.h"
 #include "core/Clock.h"
 #include "core/Help.h"
 #include "core/Messages.h"
@@ -12,6 +13,8 @@
 #include "core/WindowSet.h"
 #include "customers/TrovaFornitori.h"
 #include "quotes/DatiVeicolo.h"
+#include "quotes/DettagliEvento.h"
+#include "quotes/EventSheet.h"
 #include "quotes/Logo.h"
 #include "quotes/Numerazione.h"
 #include "quotes/QuoteChecks.h"
@@ -21,6 +24,7 @@
 #include "quotes/QuoteSession.h"
 #include "quotes/QuoteSettings.h"
 #include "quotes/QuoteTotals.h"
+#include "quotes/SchedaEvento.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -294,7 +298,17 @@ void TfrmPreventivi::finishBlocks()
     more->setFocusPolicy(Qt::NoFocus);
     more->setMinimumSize(0, 26);
     more->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
-    static_cast<QGridLayout *>(customer->layout())->addWidget(more, 7, 1, Qt::AlignRight);
+    auto *sheetDetails = dialogparts::button(QStringLiteral("cmdDettagliEvento"),
+                                             QStringLiteral("Dettagli evento"), customer);
+    sheetDetails->setFocusPolicy(Qt::NoFocus);
+    sheetDetails->setMinimumSize(0, 26);
+    sheetDetails->setFont(more->font());
+    auto *moreRow = new QHBoxLayout;
+    moreRow->setSpacing(8);
+    moreRow->addStretch(1);
+    moreRow->addWidget(sheetDetails);
+    moreRow->addWidget(more);
+    static_cast<QGridLayout *>(customer->layout())->addLayout(moreRow, 7, 0, 1, 2);
     QBoxLayout *date = rowOf(QStringLiteral("rowData"));
     date->addWidget(pictureButton(headingBlock, QStringLiteral("impOggi"),
                                   QStringLiteral(":/quotes/arrow_green.svg")));
@@ -435,7 +449,19 @@ QWidget *TfrmPreventivi::buildTotals(QWidget *parent)
     // Taxable, VAT rate, VAT, with VAT and exempt on the first row; the total below them, after
     // the compute button.
     auto *total = row(QStringLiteral("rowTotale"), 8);
-    total->addStretch();
+    // The event sheet, and the warning of dishes the guests must not eat.
+    auto *sheet = dialogparts::button(QStringLiteral("cmdSchedaEvento"),
+                                      QStringLiteral("Scheda evento"), bar);
+    sheet->setFocusPolicy(Qt::NoFocus);
+    sheet->setMinimumSize(110, 26);
+    sheet->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+    total->addWidget(sheet);
+    lblAvvisoAllergeni = new QLabel(bar);
+    lblAvvisoAllergeni->setObjectName(QStringLiteral("lblAvvisoAllergeni"));
+    lblAvvisoAllergeni->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+    lblAvvisoAllergeni->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblAvvisoAllergeni->setWordWrap(true);
+    total->addWidget(lblAvvisoAllergeni, 1);
     auto *compute =
         dialogparts::button(QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), bar);
     compute->setFocusPolicy(Qt::NoFocus);
@@ -491,6 +517,15 @@ void TfrmPreventivi::configureArchive()
     m_archive->hooks.clear = [this] {
         showPage(1);
         m_provCliente->setCurrentIndex(-1);
+        setEventDetails({});
+    };
+    // Reading a quote shows its own sheet details; a copy (also into another year) keeps those
+    // on screen, and every Salva stores them at the quote's position of its year.
+    m_archive->hooks.shown = [this](qint64 p) {
+        setEventDetails(quotes::readEventDetails(year(), p));
+    };
+    m_archive->hooks.besideRecord = [this](qint64 p) {
+        quotes::writeEventDetails(year(), p, m_event);
     };
 
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
@@ -519,6 +554,10 @@ void TfrmPreventivi::configureArchive()
         {"btnCodFiscCliente", "Controlla il codice fiscale."},
         {"impCliente", "Importa i dati del cliente dall'archivio anagrafico."},
         {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
+        {"cmdDettagliEvento",
+         "Indica ora, luogo, allestimento, note e allergie degli ospiti per la scheda evento."},
+        {"cmdSchedaEvento", "Visualizza, stampa o esporta in PDF la scheda evento per la cucina "
+                            "e la sala."},
         {"impOggi", "Inserisci la data corrente."},
         {"cmdCalcola", "Effettua il calcolo dei totali."},
     });
@@ -554,6 +593,15 @@ void TfrmPreventivi::configureArchive()
             });
     connect(archiveform::require<QPushButton>(this, QStringLiteral("cmdDatiComputer")),
             &QPushButton::clicked, this, &TfrmPreventivi::openEventDetails);
+    connect(archiveform::require<QPushButton>(this, QStringLiteral("cmdDettagliEvento")),
+            &QPushButton::clicked, this, &TfrmPreventivi::cmdDettagliEventoClick);
+    connect(archiveform::require<QPushButton>(this, QStringLiteral("cmdSchedaEvento")),
+            &QPushButton::clicked, this, &TfrmPreventivi::cmdSchedaEventoClick);
+    // A dish changed or typed checks the warning again.
+    for (int line = 1; line <= quotes::lineCount; ++line)
+        connect(archiveform::require<QLineEdit>(this, QStringLiteral("txt") +
+                                                          quotes::lineField("Desc", line)),
+                &QLineEdit::editingFinished, this, &TfrmPreventivi::updateAllergyWarning);
 
     // Find, the pending list, the documents, the export and the dish imports.
     quotes::connectQuoteCommands(this, m_archive, [this] { return lblFile->text(); });
@@ -693,6 +741,40 @@ void TfrmPreventivi::openEventDetails()
     const QStringList applied = details.values();
     for (int i = 0; i < 6; ++i)
         labels[i]->setText(applied.value(i));
+}
+
+QString TfrmPreventivi::year() const
+{
+    return yeararchive::yearOf(lblFile->text(), quotes::quoteArchiveSuffix);
+}
+
+void TfrmPreventivi::setEventDetails(const quotes::EventDetails &details)
+{
+    m_event = details;
+    updateAllergyWarning();
+}
+
+void TfrmPreventivi::cmdDettagliEventoClick()
+{
+    if (const auto applied = TfrmDettagliEvento::edit(this, m_event))
+        setEventDetails(*applied);
+}
+
+void TfrmPreventivi::cmdSchedaEventoClick()
+{
+    TfrmSchedaEvento sheet(quotes::screenTexts(*m_archive), m_event, this);
+    sheet.exec();
+}
+
+void TfrmPreventivi::updateAllergyWarning()
+{
+    // Without guests' allergies there is nothing to look up.
+    if (!m_event.anyAllergy()) {
+        lblAvvisoAllergeni->clear();
+        return;
+    }
+    const auto dishes = quotes::sheetDishes(quotes::screenTexts(*m_archive), m_event);
+    lblAvvisoAllergeni->setText(quotes::allergyWarning(quotes::dishesInConflict(dishes)));
 }
 
 void TfrmPreventivi::openNumbering()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveFrame.h"
+#include "quotes/EventDetails.h"
 
 #include <QString>
 
@@ -44,6 +45,16 @@ public:
     void openYear(const QString &year);
     void loadIssuerData();
     bool storeIssuerData();
+
+    // The details of the event sheet of the quote on screen, as applied in their dialog; Salva
+    // stores them beside the quote.
+    const quotes::EventDetails &eventDetails() const { return m_event; }
+    void setEventDetails(const quotes::EventDetails &details);
+    // cmdDettagliEvento, cmdSchedaEvento.
+    void cmdDettagliEventoClick();
+    void cmdSchedaEventoClick();
+    // lblAvvisoAllergeni: the dishes of the lines that contain an allergen of the guests.
+    void updateAllergyWarning();
 
     // Hidden state.
     QLabel *lblFile;
@@ -98,7 +109,11 @@ private:
     void openLogo();
     void clearIssuer();
 
+    QString year() const;
+
     std::unique_ptr<FormBuilder> m_form;
+    quotes::EventDetails m_event;
+    QLabel *lblAvvisoAllergeni = nullptr;
     std::array<LineControls, 30> m_lines;
     std::array<QFrame *, 6> m_pages{};
     QStackedLayout *m_pageStack = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 namespace recipes {
 
@@ -92,7 +93,7 @@ allergens::Declaration AllergenTable::at(qint64 position) const
     return decodeEntry(m_bytes.constData() + (position - 1) * allergenLayout().recordSize());
 }
 
-std::vector<allergens::Declaration> dishAllergens(const QStringList &dishNames, int capacity)
+std::vector<DishRecipes> findDishes(const QStringList &dishNames, int capacity)
 {
     // The dishes by key; each collects the declarations of its recipes.
     QHash<QString, QList<int>> dishesByKey;
@@ -101,6 +102,16 @@ std::vector<allergens::Declaration> dishAllergens(const QStringList &dishNames, 
         if (!key.isEmpty())
             dishesByKey[key].append(i);
     }
+    // Only a recipe whose name is as long as a dish's (or longer than the line) can match: the
+    // others are passed over without decoding their names. A sharp s folds to two letters, so
+    // names with one are always compared.
+    QSet<qsizetype> lengths;
+    bool everyName = false;
+    for (const QString &dish : dishNames) {
+        const QString trimmed = trimField(dish);
+        lengths.insert(trimmed.size());
+        everyName |= trimmed.contains(QChar(0xDF)) || trimmed.contains(QChar(0x1E9E));
+    }
     std::vector<QList<allergens::Declaration>> found(dishNames.size());
     if (!dishesByKey.isEmpty()) {
         const RecordLayout &layout = recipeLayout();
@@ -108,6 +119,13 @@ std::vector<allergens::Declaration> dishAllergens(const QStringList &dishNames, 
         const AllergenTable table = AllergenTable::read();
         try {
             RecordFile(archivePath(), layout).scan([&](qint64 position, const RecordView &recipe) {
+                if (!everyName) {
+                    const QByteArrayView bytes = recipe.rawBytes(name);
+                    const QByteArrayView trimmed = recipe.trimmedBytes(name);
+                    if (!lengths.contains(trimmed.size()) && bytes.size() <= capacity &&
+                        !trimmed.contains('\xDF'))
+                        return true;
+                }
                 const QString raw = recipe.rawText(name);
                 QString key = dishKey(raw);
                 auto dishes = dishesByKey.constFind(key);
@@ -119,13 +137,21 @@ std::vector<allergens::Declaration> dishAllergens(const QStringList &dishNames, 
                 return true;
             });
         } catch (const ArchiveError &) {
-            return std::vector<allergens::Declaration>(dishNames.size());
+            return std::vector<DishRecipes>(dishNames.size());
         }
     }
-    std::vector<allergens::Declaration> result;
+    std::vector<DishRecipes> result;
     result.reserve(found.size());
     for (const QList<allergens::Declaration> &recipes : found)
-        result.push_back(allergens::combined(recipes));
+        result.push_back({allergens::combined(recipes), int(recipes.size())});
+    return result;
+}
+
+std::vector<allergens::Declaration> dishAllergens(const QStringList &dishNames, int capacity)
+{
+    std::vector<allergens::Declaration> result;
+    for (const DishRecipes &dish : findDishes(dishNames, capacity))
+        result.push_back(dish.allergens);
     return result;
 }
 

@@ -52,4 +52,13 @@ private:
 // every dish when the archive cannot be read, is not declared.
 std::vector<allergens::Declaration> dishAllergens(const QStringList &dishNames, int capacity);
 
+// The same, also telling how many recipes each dish was found in (0: none, the name matches no
+// recipe; the archive that cannot be read finds none).
+struct DishRecipes
+{
+    allergens::Declaration allergens;
+    int recipes = 0;
+};
+std::vector<DishRecipes> findDishes(const QStringList &dishNames, int capacity);
+
 } // namespace recipes

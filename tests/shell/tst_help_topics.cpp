@@ -46,7 +46,7 @@ private slots:
                               << "L'app Stampa menu è studiata per creare e stampare menu"
                               << "L'archivio dei menu può essere esportato in un file di Excel.";
         QTest::newRow("preventivi")
-            << "App Emissione preventivi" << 11
+            << "App Emissione preventivi" << 12
             << "L'app Emissione preventivi consente di compilare, stampare e archiviare"
             << "in un foglio di lavoro di Microsoft Excel.";
         QTest::newRow("prenotazioni")
@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("copies") << "Copie di sicurezza" << 4
                                 << "Brisvola fa da sé le copie di sicurezza dei propri dati"
                                 << "smettere di fare le copie nella seconda cartella.";
-        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 52 + 5
+        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 53 + 5
                                  << "Brisvola è un software rivolto a ristoranti, trattorie"
                                  << "richieda tempi di apprendimento praticamente nulli.";
     }

@@ -40,6 +40,7 @@
 #include "quotes/AnteprimaPrev.h"
 #include "quotes/Crea_PDF_Prev.h"
 #include "quotes/DatiVeicolo.h"
+#include "quotes/DettagliEvento.h"
 #include "quotes/ExpPreventivi.h"
 #include "quotes/ImportaMagazzino.h"
 #include "quotes/Logo.h"
@@ -49,6 +50,7 @@
 #include "quotes/QuoteCommands.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSettings.h"
+#include "quotes/SchedaEvento.h"
 #include "quotes/Sospesi.h"
 #include "quotes/StampaPrev.h"
 #include "quotes/TrovaPreventivi.h"
@@ -674,6 +676,25 @@ QList<Entry> entries()
                    auto *d = new TfrmDatiVeicolo(quoteOpener());
                    d->lblMemory->setText(QStringLiteral("preventivi"));
                    return d;
+               }),
+        dialog(QStringLiteral("TfrmDettagliEvento"),
+               [] {
+                   auto *d = new TfrmDettagliEvento(quoteOpener());
+                   quotes::EventDetails details;
+                   details.startTime = QStringLiteral("19:30");
+                   details.place = QStringLiteral("Sala degli specchi");
+                   details.setup = QStringLiteral("Tavoli rotondi da 8, tavolo imperiale");
+                   details.kitchenNotes = QStringLiteral("Torta alle 23:00");
+                   details.otherDiets = QStringLiteral("3 vegetariani, 1 vegano");
+                   details.guests[6] = 2;
+                   d->setDetails(details);
+                   return d;
+               }),
+        dialog(QStringLiteral("TfrmSchedaEvento"),
+               [] {
+                   auto *w = quoteOpener();
+                   return new TfrmSchedaEvento(quotes::screenTexts(*w->archive()),
+                                               w->eventDetails(), w);
                }),
         dialog(QStringLiteral("TfrmNumerazione"),
                [] {
