@@ -42,7 +42,7 @@ private slots:
             << "App Archivio ricette" << 10
             << "L'app Archivio ricette consente di descrivere ciascuna ricetta"
             << "L'intero ricettario può essere esportato in un foglio di Excel.";
-        QTest::newRow("menu") << "App Stampa menu" << 7
+        QTest::newRow("menu") << "App Stampa menu" << 8
                               << "L'app Stampa menu è studiata per creare e stampare menu"
                               << "L'archivio dei menu può essere esportato in un file di Excel.";
         QTest::newRow("preventivi")
@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("copies") << "Copie di sicurezza" << 4
                                 << "Brisvola fa da sé le copie di sicurezza dei propri dati"
                                 << "smettere di fare le copie nella seconda cartella.";
-        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 51 + 5
+        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 52 + 5
                                  << "Brisvola è un software rivolto a ristoranti, trattorie"
                                  << "richieda tempi di apprendimento praticamente nulli.";
     }
