@@ -117,7 +117,7 @@ private slots:
         QString &customersLast = expected[9];
         QVERIFY(customersLast.endsWith(QStringLiteral("in un file di Excel.")));
         customersLast.replace(QStringLiteral("di Excel."), QStringLiteral("di Microsoft Excel."));
-        QString &quotesSecond = expected[10 + 10 + 7 + 1];
+        QString &quotesSecond = expected[10 + 10 + 8 + 1];
         QVERIFY(quotesSecond.endsWith(QStringLiteral("preventivi. ")));
         quotesSecond.chop(1);
 
