@@ -102,7 +102,8 @@ QStringList legendOf(const Report &report)
 
 // The recipes of the dish table: one contains and may contain traces; two of one name where
 // contained wins over traces; two of one name where one never declared its allergens; one free of
-// all; one declared free whose namesake is written in other capitals.
+// all; one declared free whose namesake is written in other capitals; one that may hold traces of
+// every allergen.
 const QList<Recipe> dishTable = {
     {"Tagliatelle al ragù", {1, 3, 7}, {8}},
     {"Risotto ai funghi", {7}, {9}},
@@ -111,6 +112,7 @@ const QList<Recipe> dishTable = {
     {"Faraona arrosto", {}, {}, false},
     {"Macedonia di frutta", {}, {}},
     {"Crostata di mele", {1, 3}, {}},
+    {"Dolce del giorno", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
 };
 
 } // namespace
@@ -190,6 +192,11 @@ void TestMenuAllergens::composedText_data()
                                    << "Allergeni: nessuno nei piatti senza *. Per i piatti segnati "
                                       "con * chiedere al personale.";
     QTest::newRow("no dish") << QStringList{"", "  "} << "Allergeni: nessun piatto nel menu.";
+    // The names would not fit the field's 250 characters: the numbers alone.
+    QTest::newRow("every allergen as traces")
+        << QStringList{"Dolce del giorno", "Zuppa del giorno"}
+        << "Allergeni: nessuno nei piatti senza *. Tracce: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "
+           "13, 14. Per i piatti segnati con * chiedere al personale.";
 }
 
 void TestMenuAllergens::composedText()
