@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     const int picked[] = {0, 1, 12, 3333, 50001, 77777, 99990, 99997, 99999};
     for (int k = 1; k <= 10; ++k) {
         const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-        const QString name = k == 10 ? QStringLiteral("Zuppa del giorno")
+        const QString name = k == 10  ? QStringLiteral("Zuppa del giorno")
                              : k == 4 ? recipeName(picked[k - 1]).toUpper()
                                       : recipeName(picked[k - 1]);
         menu.insert(QStringLiteral("Nome") + nn, name);
@@ -108,10 +108,8 @@ int main(int argc, char *argv[])
     const RecordFile file(recipes::archivePath(), recipes::recipeLayout());
     const double scanOnly =
         bestOf(3, [&] { file.scan([](qint64, const RecordView &) { return true; }); });
-    const double allergensOnly =
-        bestOf(5, [&] { menus::composedAllergens(menu); });
-    std::printf("  parts: scan %.1f ms, the dishes' allergens %.1f ms\n", scanOnly,
-                allergensOnly);
+    const double allergensOnly = bestOf(5, [&] { menus::composedAllergens(menu); });
+    std::printf("  parts: scan %.1f ms, the dishes' allergens %.1f ms\n", scanOnly, allergensOnly);
 
     QStringList lines;
     const double page = bestOf(5, [&] {

@@ -146,15 +146,15 @@ void TfrmMenu::buildFields(QWidget *panel)
         ->setFont(QFont(QStringLiteral("Arial"), 12));
 
     // On the caption's line of the allergen indications, at the right end of their field.
-    const QWidget *indications = archiveform::require<QWidget>(panel, QStringLiteral("txtAllergeni"));
+    const QWidget *indications =
+        archiveform::require<QWidget>(panel, QStringLiteral("txtAllergeni"));
     auto *compose = new QPushButton(QIcon(QStringLiteral(":/recipes/allergeni.svg")),
                                     QStringLiteral("Componi allergeni"), panel);
     compose->setObjectName(QStringLiteral("cmdAllergeni"));
     compose->setFont(QFont(QStringLiteral("Verdana"), 8));
     compose->setIconSize(QSize(16, 16));
     compose->setCursor(Qt::PointingHandCursor);
-    compose->setGeometry(indications->geometry().right() + 1 - 160, indications->y() - 25, 160,
-                         23);
+    compose->setGeometry(indications->geometry().right() + 1 - 160, indications->y() - 25, 160, 23);
     connect(compose, &QPushButton::clicked, this, [this] { cmdAllergeniClick(); });
     for (int k = 1; k <= menus::dishCount; ++k)
         connect(archiveform::require<QAbstractButton>(table, QStringLiteral("impPietanza") + nn(k)),

@@ -23,9 +23,10 @@ constexpr double gapAbove = 0.8;
 constexpr double gapBelow = 0.6;
 // The legend keeps clear of the corner artwork, inside the footnote's width on either side (mm).
 constexpr double sideInset = 4;
-// Its lines are broken a little narrower than its box: a screen draws small type up to a few
-// percent wider than it is measured, and a centred line that is drawn wider stays in the box.
-constexpr double wrapSlack = 0.96;
+// The legend's lines are broken, and a dish's name and marks fitted, a little narrower than their
+// box: a screen draws type up to a few percent wider than it is measured, and a line drawn wider
+// stays in its box (nothing of the marks is cut where the preview draws them).
+constexpr double drawSlack = 0.96;
 
 QString nn(int slot)
 {
@@ -51,7 +52,8 @@ QString markedName(const ReportObject &object, const QString &name, const QStrin
         return name;
     const QString tail = QLatin1Char(' ') + marks;
     const QFontMetricsF metrics = referenceMetrics(object);
-    const double width = referencePixels(std::max(0.0, object.rect.width() - 2 * object.padding));
+    const double width =
+        referencePixels(std::max(0.0, object.rect.width() - 2 * object.padding)) * drawSlack;
     if (metrics.horizontalAdvance(name + tail) <= width)
         return name + tail;
     const QString ellipsis = QStringLiteral("…");
@@ -109,7 +111,7 @@ bool addLegend(Report &report, const QStringList &lines)
         ReportObject narrower = legend;
         narrower.fontSize = size;
         narrower.text = lines.join(QLatin1Char('\n'));
-        narrower.rect.setWidth(legend.rect.width() * wrapSlack);
+        narrower.rect.setWidth(legend.rect.width() * drawSlack);
         legend.fontSize = size;
         legend.text = layoutLines(narrower).join(QLatin1Char('\n'));
         height = textHeight(legend);
@@ -143,9 +145,8 @@ bool fillMenuPage(Report &report, const MenuValues &menu)
 
 Document menuDocument(MenuValues menu)
 {
-    return {pageTemplate, [menu = std::move(menu)](Report &report) {
-                return fillMenuPage(report, menu);
-            }};
+    return {pageTemplate,
+            [menu = std::move(menu)](Report &report) { return fillMenuPage(report, menu); }};
 }
 
 } // namespace menus

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+#include <QImage>
 #include <QTest>
 
 using namespace brisvola::documents;
@@ -137,9 +138,9 @@ void TestMenuAllergens::marksAndLegendFollowTheRecipes()
     TempProgramFolder folder;
     addRecipes(dishTable);
     // Slot 4 is empty; the crust is typed in other capitals and blanks; the soup has no recipe.
-    const auto report = page(menuOf({"Tagliatelle al ragù", "Risotto ai funghi", "Faraona arrosto",
-                                     "", "Macedonia di frutta", "  CROSTATA DI MELE ",
-                                     "Zuppa del giorno"}));
+    const auto report =
+        page(menuOf({"Tagliatelle al ragù", "Risotto ai funghi", "Faraona arrosto", "",
+                     "Macedonia di frutta", "  CROSTATA DI MELE ", "Zuppa del giorno"}));
     QVERIFY(report);
     const QList<std::pair<int, QString>> expected = {
         {1, "Tagliatelle al ragù 1, 3, 7 (8)"},
@@ -153,8 +154,8 @@ void TestMenuAllergens::marksAndLegendFollowTheRecipes()
     for (const auto &[slot, text] : expected)
         QCOMPARE(printed(*report, "txtNome" + nn(slot)), text);
     QCOMPARE(legendOf(*report),
-             (QStringList{"1 Glutine · 3 Uova · 7 Latte · 8 Frutta a guscio · 9 Sedano",
-                          tracesLine, undeclaredLine, staffSentence}));
+             (QStringList{"1 Glutine · 3 Uova · 7 Latte · 8 Frutta a guscio · 9 Sedano", tracesLine,
+                          undeclaredLine, staffSentence}));
     // The legend prints whole, under the dishes and in a smaller type than the footnote.
     const QStringList lines = report->pageLines(0);
     QVERIFY2(lines.contains("1 Glutine · 3 Uova · 7 Latte · 8 Frutta a guscio · 9 Sedano"),
@@ -244,10 +245,19 @@ void TestMenuAllergens::longNameShortenedMarksWhole()
     QVERIFY2(line.endsWith(QStringLiteral("… ") + marks), qPrintable(line));
     const QString kept = line.chopped(marks.size() + 2);
     QVERIFY2(kept.size() > 20 && longName.startsWith(kept), qPrintable(line));
-    // What prints is the whole text filled: the painter has nothing to cut.
+    // What prints is the whole text filled: the painter has nothing to cut, neither on paper nor
+    // where a screen draws the type a little wider than it is measured.
     QCOMPARE(name->object.text, line);
     QVERIFY(referenceMetrics(name->object).horizontalAdvance(line) <=
             referencePixels(name->rect.width()));
+    for (int dpi : {72, 96, 150}) {
+        QImage screen(1, 1, QImage::Format_RGB32);
+        screen.setDotsPerMeterX(qRound(dpi / 0.0254));
+        screen.setDotsPerMeterY(qRound(dpi / 0.0254));
+        QVERIFY2(QFontMetricsF(fontOf(name->object), &screen).horizontalAdvance(line) <=
+                     name->rect.width() / 25.4 * dpi,
+                 qPrintable(QStringLiteral("%1 dpi").arg(dpi)));
+    }
     // A name that fits with its mark stays whole.
     QCOMPARE(printed(*report, "txtNome02"),
              QStringLiteral("Brodo di carne con tortellini e parmigiano *"));
@@ -328,8 +338,10 @@ void TestMenuAllergens::legendNeverOverPrintedObjects()
              qPrintable(QStringLiteral("%1 over %2").arg(legend->rect.bottom()).arg(floor)));
 
     // Kept beside the tests so that the page can be looked at.
-    report->renderPage(0, 150).save(QStringLiteral(BRISVOLA_TEST_BINARY_DIR "/menu_allergeni_%1.png")
-                                        .arg(QTest::currentDataTag()).replace(' ', '_'));
+    report->renderPage(0, 150).save(
+        QStringLiteral(BRISVOLA_TEST_BINARY_DIR "/menu_allergeni_%1.png")
+            .arg(QTest::currentDataTag())
+            .replace(' ', '_'));
 }
 
 void TestMenuAllergens::noDishNoLegend()
@@ -339,8 +351,7 @@ void TestMenuAllergens::noDishNoLegend()
     const auto report = page(menuOf({}, {{"Note", "Buon appetito."}}));
     QVERIFY(report);
     QVERIFY(!item(*report, "txtLegenda"));
-    QCOMPARE(report->pageLines(0),
-             (QStringList{"Menu del giorno", "Buon appetito."}));
+    QCOMPARE(report->pageLines(0), (QStringList{"Menu del giorno", "Buon appetito."}));
 }
 
 QTEST_MAIN(TestMenuAllergens)
