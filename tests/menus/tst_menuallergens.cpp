@@ -192,6 +192,14 @@ void TestMenuAllergens::composedText_data()
     QTest::newRow("typed by hand") << QStringList{"Zuppa del giorno"}
                                    << "Allergeni: nessuno nei piatti senza *. Per i piatti segnati "
                                       "con * chiedere al personale.";
+    // Other capitals match whatever the letters; a letter without its accent is another name.
+    QTest::newRow("accented capitals")
+        << QStringList{"TAGLIATELLE AL RAGÙ"}
+        << "Allergeni: 1 Glutine, 3 Uova, 7 Latte. Tracce: 8 Frutta a guscio.";
+    QTest::newRow("accent left out")
+        << QStringList{"Tagliatelle al ragu"}
+        << "Allergeni: nessuno nei piatti senza *. Per i piatti segnati con * chiedere al "
+           "personale.";
     QTest::newRow("no dish") << QStringList{"", "  "} << "Allergeni: nessun piatto nel menu.";
     // The names would not fit the field's 250 characters: the numbers alone.
     QTest::newRow("every allergen as traces")
