@@ -1,6 +1,7 @@
-// A recipe find and a recipe export over generated archives of 10 000 and 100 000 recipes, each
-// beside a raw read of the same file in the same run (the ratio is the figure; target under 1.5),
-// and the result list filled with 100 000 sorted lines (target under 0.5 s).
+// A recipe find (also with allergens to avoid, over an Allergeni.dat beside the archive) and a
+// recipe export over generated archives of 10 000 and 100 000 recipes, each beside a raw read of
+// the same file in the same run (the ratio is the figure; target under 1.5), and the result list
+// filled with 100 000 sorted lines (target under 0.5 s).
 #include "BenchSupport.h"
 #include "archive/CriteriaMatcher.h"
 #include "archive/ExportDialog.h"
@@ -8,6 +9,10 @@
 #include "archive/RecordFile.h"
 #include "archive/RecordListPanel.h"
 #include "archive/SpreadsheetWriter.h"
+#include "core/ProgramFolder.h"
+#include "recipes/AllergenCriterion.h"
+#include "recipes/AllergenFile.h"
+#include "recipes/Allergens.h"
 #include "recipes/RecipeLists.h"
 #include "recipes/RecipeRecord.h"
 
@@ -58,13 +63,46 @@ void generate(const QString &path, int count)
     out.write(block);
 }
 
-// The find's scan as the dialog runs it: the matcher, the line of each match, sorted.
-listline::Lines find(const RecordFile &file, const QList<CriteriaMatcher::Criterion> &c)
+// The allergens of count recipes in the program folder's Allergeni.dat, as the allergens dialog
+// stores them: a third never declared (an empty entry), the others declared with milk (7) in
+// every third, traces of nuts (8) in every fifth, gluten (1) in every other one.
+void generateAllergens(int count)
+{
+    QByteArray bytes;
+    bytes.reserve(count * 16);
+    for (int i = 0; i < count; ++i) {
+        QByteArray entry(16, '\0');
+        if (i % 3 != 2) {
+            allergens::Declaration d = allergens::Declaration::none();
+            if (i % 3 == 0)
+                d.set(7, allergens::State::Contained);
+            if (i % 5 == 0)
+                d.set(8, allergens::State::Traces);
+            if (i % 2 == 0)
+                d.set(1, allergens::State::Contained);
+            entry.replace(0, allergens::count, allergens::encode(d));
+        }
+        bytes += entry;
+    }
+    QFile out(recipes::allergenFilePath());
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(bytes);
+}
+
+// The find's scan as the dialog runs it: the allergen filter taken for the search (none without
+// allergens to avoid), the matcher, the line of each match, sorted.
+listline::Lines find(const RecordFile &file, const QList<CriteriaMatcher::Criterion> &c,
+                     const QList<int> &avoided = {})
 {
     const CriteriaMatcher matcher(file.layout(), c);
+    const std::function<bool(qint64)> extra = recipes::allergenFilter(avoided);
     listline::Lines lines(recipes::listLine());
     listscan::addLines(
-        file, [&](const RecordView &record) { return matcher.matches(record); }, lines);
+        file,
+        [&](qint64 position, const RecordView &record) {
+            return (!extra || extra(position)) && matcher.matches(record);
+        },
+        lines);
     lines.sort();
     return lines;
 }
@@ -88,12 +126,14 @@ int main(int argc, char *argv[])
     bench::offscreenUnlessAsked();
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    brisvola::setProgramFolder(dir.path());
     listline::Lines everything;
     const QString sheet = QStringLiteral("Archivio Ricette");
     const QList<spreadsheet::Column> &columns = recipes::exportColumns();
     for (int count : {10000, 100000}) {
         const QString path = dir.filePath(QStringLiteral("Ricettario_%1.pro").arg(count));
         generate(path, count);
+        generateAllergens(count);
         RecordFile file(path, recipes::recipeLayout());
         qint64 bytes = 0;
         const double raw = bench::rawRead(path, 5, &bytes);
@@ -116,6 +156,12 @@ int main(int argc, char *argv[])
                          .size();
         });
         const double all = bestOf(5, [&] { everything = find(file, {}); });
+        size_t safe = 0;
+        const double withoutMilk = bestOf(5, [&] { safe = find(file, {}, {7, 8}).size(); });
+        size_t safeCourse = 0;
+        const double withoutMilkCourse = bestOf(5, [&] {
+            safeCourse = find(file, {{"Portata", QStringLiteral("primo")}}, {7}).size();
+        });
         // The export as the dialog makes it: the grid loaded, then the file written whole.
         const QString xls = dir.filePath(QStringLiteral("Ricettario.xls"));
         const double exported = bestOf(3, [&] {
@@ -151,6 +197,10 @@ int main(int argc, char *argv[])
                           QStringLiteral("%1 lines").arg(listed));
         bench::printRatio("find everything", all, raw,
                           QStringLiteral("%1 lines, sorted").arg(everything.size()));
+        bench::printRatio("find without 7, 8", withoutMilk, raw,
+                          QStringLiteral("%1 lines, Allergeni.dat read").arg(safe));
+        bench::printRatio("find primo without 7", withoutMilkCourse, raw,
+                          QStringLiteral("%1 lines").arg(safeCourse));
         const double write = bench::rawWrite(dir.filePath(QStringLiteral("raw.bin")), xlsBytes, 3);
         const double durable =
             bench::rawWrite(dir.filePath(QStringLiteral("raw.bin")), xlsBytes, 3, true);
@@ -176,5 +226,6 @@ int main(int argc, char *argv[])
     });
     std::printf("list of %d lines: sorted, filled and shown in %.1f ms\n", panel.list()->count(),
                 fill);
+    brisvola::setProgramFolder(QString());
     return 0;
 }

@@ -85,6 +85,13 @@ FindDialog::FindDialog(FindConfig config, QWidget *parent)
         grid->setRowStretch(r * 3 + 2, 1);
     }
     page->addLayout(grid, 1);
+    if (m_config.extra) {
+        m_extra = m_config.extra(m_criteriaPage);
+        if (m_extra.row) {
+            page->addWidget(m_extra.row);
+            page->addSpacing(10);
+        }
+    }
 
     m_wait = new QLabel(waitText, m_criteriaPage);
     m_wait->setObjectName(QStringLiteral("lblAttendere"));
@@ -164,15 +171,19 @@ void FindDialog::btnCercaClick()
     for (int i = 0; i < m_edits.size(); ++i)
         criteria.append({m_config.criteria[i].field, m_edits[i]->text()});
     const CriteriaMatcher matcher(*m_config.layout, criteria);
-    m_count->setText(QString::number(matcher.inUse()));
+    const std::function<bool(qint64)> extra = m_extra.filter ? m_extra.filter() : nullptr;
+    m_count->setText(QString::number(matcher.inUse() + (extra ? 1 : 0)));
 
     listline::Lines lines(m_config.line);
     ProgressDialog progress(this, ProgressDialog::reading);
     try {
+        const RecordFile file(m_config.archivePath(), *m_config.layout);
         const bool whole = listscan::addLines(
-            RecordFile(m_config.archivePath(), *m_config.layout),
-            [&matcher](const RecordView &record) { return matcher.matches(record); }, lines,
-            &progress);
+            file,
+            [&](qint64 position, const RecordView &record) {
+                return (!extra || extra(position)) && matcher.matches(record);
+            },
+            lines, &progress);
         if (!whole) { // stopped by the user: the criteria stay on screen
             m_wait->hide();
             return;

@@ -32,6 +32,15 @@ struct ChosenRecord
 std::optional<ChosenRecord> readChosen(const std::function<QString()> &archivePath,
                                        const RecordLayout &layout, qint64 position);
 
+// A criterion of the program's own beside the text criteria, which the archive knows nothing of:
+// the row of controls it puts on the criteria page and, taken once at each search, a filter over
+// the records' positions (1-based) in the archive, empty when the criterion is not in use.
+struct FindExtraCriterion
+{
+    QWidget *row = nullptr;
+    std::function<std::function<bool(qint64 position)>()> filter;
+};
+
 // What makes a find dialog one archive's: every find dialog of the program is this one dialog,
 // configured.
 struct FindConfig
@@ -45,12 +54,15 @@ struct FindConfig
     QList<FindCriterion> criteria;
     listline::Builder line;
     bool sorted = true; // alphabetical; false keeps file order
+    // Makes the extra criterion, its row a child of the criteria page given; none when empty.
+    std::function<FindExtraCriterion(QWidget *page)> extra;
     QString countPrefix = QStringLiteral("Il presente riepilogo contiene ");
     QString countSuffix = QStringLiteral(" schede.");
 };
 
 // The find dialog: the criteria page ("panAvvio"), then the results page ("panContainer") with the
-// lines of the records that satisfy every criterion in use. A double click reads the record of
+// lines of the records that satisfy every criterion in use, the extra one included; lblConta holds
+// how many are in use. A double click reads the record of
 // the line clicked, keeps it as chosen() and closes the dialog; the window that opened it applies
 // it. lblMemory holds the opener's keyword and decides nothing.
 class FindDialog : public QDialog
@@ -87,6 +99,7 @@ private:
     QWidget *m_criteriaPage = nullptr;
     RecordListPanel *m_results = nullptr;
     QList<QLineEdit *> m_edits;
+    FindExtraCriterion m_extra;
     QPushButton *m_search = nullptr;
     QLabel *m_wait = nullptr;
     QLabel *m_count = nullptr;

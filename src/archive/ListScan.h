@@ -14,5 +14,9 @@ namespace listscan {
 
 bool addLines(const RecordFile &file, const std::function<bool(const RecordView &)> &keep,
               listline::Lines &lines, Progress *progress = nullptr);
+// The same, for a keep() that also looks at the record's position (1-based) in the archive.
+bool addLines(const RecordFile &file,
+              const std::function<bool(qint64 position, const RecordView &)> &keep,
+              listline::Lines &lines, Progress *progress = nullptr);
 
 } // namespace listscan

@@ -147,6 +147,19 @@ QStringList ricetteParagraphs()
             "piatto. Il contenuto di ogni allegato può essere descritto nell'apposito campo di "
             "testo e il file può essere aperto in qualsiasi momento premendo il pulsante Apri."),
         QStringLiteral(
+            "Per ogni ricetta si possono indicare i 14 allergeni che la normativa europea impone "
+            "di segnalare ai clienti (Regolamento UE 1169/2011). Il pulsante Allergeni apre "
+            "l'elenco degli allergeni: una casella spuntata indica che la pietanza contiene "
+            "l'allergene, una casella spuntata in parte (con un secondo clic) che può contenerne "
+            "tracce, una casella vuota che non lo contiene. Il pulsante Nessun allergene svuota "
+            "tutte le caselle e il pulsante Applica e chiudi riporta la scelta nella scheda, dove "
+            "la scritta accanto al pulsante ne riassume lo stato; gli allergeni vengono "
+            "memorizzati insieme alla scheda quando si preme Salva. Finché non vengono indicati, "
+            "gli allergeni della ricetta risultano non indicati, il che non equivale a nessun "
+            "allergene: nel menu stampato la pietanza viene segnata con un asterisco e i clienti "
+            "vengono invitati a chiedere al personale. Gli allergeni compaiono anche nella scheda "
+            "stampata e in quella esportata in formato RTF."),
+        QStringLiteral(
             "Il pulsante Duplica serve a registrare più velocemente la scheda di una nuova "
             "ricetta simile ad un'altra già presente in archivio. Tale funzione può essere "
             "utile, ad esempio, se la nuova ricetta da archiviare ha molti elementi in comune "
@@ -160,8 +173,11 @@ QStringList ricetteParagraphs()
             "più parole consecutive contenute in uno o più campi della scheda da cercare. Tale "
             "funzione consente, ad esempio, di ottenere il riepilogo di tutte le ricette di una "
             "certa nazionalità, che contengono determinati ingredienti e la cui preparazione "
-            "presenta un basso livello di difficoltà. I risultati di ogni ricerca possono essere "
-            "stampati su carta."),
+            "presenta un basso livello di difficoltà. Il pulsante Senza allergeni… permette "
+            "inoltre di trovare le pietanze adatte a un cliente allergico o intollerante: "
+            "spuntati gli allergeni da escludere, vengono elencate soltanto le ricette di cui "
+            "sono stati indicati gli allergeni e che non contengono, nemmeno in tracce, quelli "
+            "esclusi. I risultati di ogni ricerca possono essere stampati su carta."),
         QStringLiteral(
             "La casella Segnalata va spuntata se si desidera inserire la ricetta all'interno di "
             "un elenco speciale contenente, ad esempio, le ricette da utilizzare in una certa "
@@ -247,7 +263,9 @@ QStringList preventiviParagraphs()
             "su carta o su file PDF. La compilazione dei documenti è facilitata dalla "
             "possibilità di importare i dati del cliente dall'archivio anagrafico e i dati delle "
             "portate dall'archivio delle ricette. L'app risulta utile per accontentare il "
-            "cliente che vuole sapere in anticipo i costi del menu gastronomico da lui prescelto."),
+            "cliente che vuole sapere in anticipo i costi del menu gastronomico da lui prescelto. "
+            "Nella ricerca delle portate da importare, il pulsante Senza allergeni… permette di "
+            "escludere le pietanze che contengono, anche solo in tracce, gli allergeni scelti."),
         QStringLiteral(
             "Per redigere un preventivo bisogna innanzitutto indicare l'anno solare di interesse "
             "e premere il pulsante Apri. Così facendo si entra nell'ambiente che consente "

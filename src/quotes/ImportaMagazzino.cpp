@@ -1,5 +1,6 @@
 #include "quotes/ImportaMagazzino.h"
 
+#include "recipes/AllergenCriterion.h"
 #include "recipes/RecipeLists.h"
 #include "recipes/RecipeRecord.h"
 
@@ -17,6 +18,7 @@ FindConfig dishImport()
     // The recipe find's criteria and lines.
     c.criteria = recipes::findCriteria();
     c.line = recipes::listLine();
+    c.extra = recipes::allergenCriterion;
     c.sorted = true;
     return c;
 }

@@ -13,9 +13,10 @@ struct QuoteDish
     QString price;
 };
 
-// The dish import of a quote line: a find over the recipe archive; a double click gives back the
-// dish of the line clicked (dish()), which the quote window puts into the quote line named by
-// lblMemory ("pre_art_01" to "pre_art_30").
+// The dish import of a quote line: a find over the recipe archive, with the recipe find's criteria
+// and its allergens to avoid; a double click gives back the dish of the line clicked (dish()),
+// which the quote window puts into the quote line named by lblMemory ("pre_art_01" to
+// "pre_art_30").
 class TfrmImportaMagazzino : public FindDialog
 {
     Q_OBJECT

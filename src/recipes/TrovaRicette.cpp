@@ -1,5 +1,6 @@
 #include "recipes/TrovaRicette.h"
 
+#include "recipes/AllergenCriterion.h"
 #include "recipes/RecipeLists.h"
 #include "recipes/RecipeRecord.h"
 
@@ -17,6 +18,7 @@ FindConfig recipeFind()
     c.archivePath = [] { return recipes::archivePath(); };
     c.criteria = recipes::findCriteria();
     c.line = recipes::listLine();
+    c.extra = recipes::allergenCriterion;
     return c;
 }
 } // namespace

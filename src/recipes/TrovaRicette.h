@@ -12,9 +12,10 @@ struct MenuDish
     QString price;
 };
 
-// The recipe find: ten criteria, the recipe lines sorted by name. A double click gives the recipe
-// back (chosen()): the recipe window (with "ricette" in lblMemory) shows it; the menu window (with
-// "menu_01" to "menu_10", for one dish slot) takes its dish (menuDish()) into that slot.
+// The recipe find: ten criteria and the allergens to avoid (recipes::allergenCriterion), the recipe
+// lines sorted by name. A double click gives the recipe back (chosen()): the recipe window (with
+// "ricette" in lblMemory) shows it; the menu window (with "menu_01" to "menu_10", for one dish
+// slot) takes its dish (menuDish()) into that slot.
 class TfrmTrovaRicette : public FindDialog
 {
     Q_OBJECT

@@ -42,6 +42,7 @@ QMap<QString, QByteArray> sampleData()
         {QStringLiteral("Logo.bmp"), QByteArray("BM\x01\x02", 4)},
         {QStringLiteral("unins000.dll"), QByteArray("[Accesso]\r\nValore=XYZ\r\n")},
         {QStringLiteral("7.jpg"), QByteArray("\xFF\xD8\xFF\xE0 photo", 10)},
+        {QStringLiteral("Allergeni.dat"), QByteArray("10000020000000\0\0", 16)},
         {QStringLiteral("Documenti_Allegati/carta d'identità.pdf"), QByteArray("%PDF-1.4")},
         {QStringLiteral("Documenti_Allegati/vecchi/piatti.xls"), QByteArray("<html>")},
     };
@@ -163,6 +164,9 @@ private slots:
         QVERIFY(outcome.ok());
         const QByteArray copied = readFile(QDir(outcome.first.copy.folder).filePath("Clienti.pro"));
         QCOMPARE(copied, QByteArray(1000, 'C') + QByteArray(500, 'A') + QByteArray(500, 'B'));
+        // The program's own record files beside the archives are copied the same way.
+        QVERIFY(isArchive(QStringLiteral("Allergeni.dat")));
+        QVERIFY(!isArchive(QStringLiteral("Documenti_Allegati/Allergeni.dat")));
     }
 
     void copiesWithinOneSecondAreNumbered()
@@ -304,13 +308,13 @@ private slots:
         for (const Offered &o : offered)
             lines << texts::copyLine(o);
         QCOMPARE(lines,
-                 QStringList({QStringLiteral("01/03/2026 10:02   11 file   0,0 MB   prima del "
+                 QStringList({QStringLiteral("01/03/2026 10:02   12 file   0,0 MB   prima del "
                                              "ripristino"),
-                              QStringLiteral("01/03/2026 10:01   11 file   0,0 MB   manuale"),
-                              QStringLiteral("01/03/2026 10:00   11 file   0,0 MB   automatica")}));
+                              QStringLiteral("01/03/2026 10:01   12 file   0,0 MB   manuale"),
+                              QStringLiteral("01/03/2026 10:00   12 file   0,0 MB   automatica")}));
         QVERIFY(QFile::remove(QDir(offered[1].copy.folder).filePath(QStringLiteral("Tipo.txt"))));
         QCOMPARE(texts::copyLine(offeredCopies()[1]),
-                 QStringLiteral("01/03/2026 10:01   11 file   0,0 MB"));
+                 QStringLiteral("01/03/2026 10:01   12 file   0,0 MB"));
     }
 
     void oneAutomaticCopyADay_data()
@@ -362,7 +366,7 @@ private slots:
         QVERIFY(offeredCopies().first().secondFolder);
         QCOMPARE(
             texts::copyLine(offeredCopies().first()),
-            QStringLiteral("01/03/2026 10:00   11 file   0,0 MB   manuale   (seconda cartella)"));
+            QStringLiteral("01/03/2026 10:00   12 file   0,0 MB   manuale   (seconda cartella)"));
 
         QVERIFY(setSecondFolder(QString()));
         QCOMPARE(secondFolder(), QString());

@@ -15,6 +15,7 @@
 #include "quotes/QuoteRecord.h"
 #include "quotes/Sospesi.h"
 #include "quotes/TrovaPreventivi.h"
+#include "recipes/AllergenFile.h"
 #include "recipes/RecipeRecord.h"
 
 #include <QAbstractButton>
@@ -103,6 +104,7 @@ private slots:
     void findWithTwoCriteria();
     void pendingListAfterTickingAndClearing();
     void importIntoLine17TouchesNothingElse();
+    void importDishWithoutAllergens();
     void exportBytes();
     void quoteWindowButtonsOpenTheirWindows_data();
     void quoteWindowButtonsOpenTheirWindows();
@@ -336,6 +338,60 @@ void TestQuoteFind::importIntoLine17TouchesNothingElse()
             continue;
         QVERIFY2(after.text(i) == before.text(i), qPrintable(name));
     }
+}
+
+void TestQuoteFind::importDishWithoutAllergens()
+{
+    Fixture f;
+    // Lasagne contains milk (7), Minestrone was never declared, Risotto is free of it, Zuppa may
+    // contain traces of it: only Risotto is listed without 7.
+    const RecordLayout &recipes = recipes::recipeLayout();
+    const std::pair<const char *, std::optional<allergens::State>> dishes[] = {
+        {"Lasagne", allergens::State::Contained},
+        {"Minestrone", std::nullopt},
+        {"Risotto", allergens::State::Absent},
+        {"Zuppa", allergens::State::Traces}};
+    for (const auto &[nome, milk] : dishes) {
+        Record r(recipes);
+        r.setText("Nome", QLatin1String(nome));
+        r.setText("Portata", QStringLiteral("Primo piatto"));
+        r.setText("Prezzo", QStringLiteral("11,00"));
+        const qint64 position = RecordFile(recipes::archivePath(), recipes).append(r);
+        if (!milk)
+            continue;
+        allergens::Declaration d = allergens::Declaration::none();
+        d.set(7, *milk);
+        d.set(1, allergens::State::Contained);
+        recipes::writeAllergens(position, d);
+    }
+
+    bool imported = false;
+    const auto expected = onNextModal([&](QWidget *w) {
+        auto *import = qobject_cast<TfrmImportaMagazzino *>(w);
+        QVERIFY(import);
+        answerAllergens(import, {7}, "btnApplica");
+        QCOMPARE(import->findChild<QLabel *>(QStringLiteral("lblSenzaAllergeni"))->text(),
+                 QStringLiteral("Senza: 7"));
+        import->criterion(QStringLiteral("txtPortata"))->setText(QStringLiteral("primo"));
+        QVERIFY(clickButton(import, "btnCerca"));
+        QCOMPARE(import->findChild<QLabel *>(QStringLiteral("lblConta"))->text(),
+                 QStringLiteral("2"));
+        const std::optional<QStringList> lines = recordLines(import);
+        QVERIFY(lines);
+        QCOMPARE(lines->size(), 1);
+        QVERIFY(lines->first().startsWith(QStringLiteral("Risotto ")));
+        QVERIFY(doubleClickRow(import, 0));
+        QVERIFY(!import->isVisible());
+        imported = true;
+    });
+    auto *importButton = f.window.findChild<QAbstractButton *>(QStringLiteral("impMag02"));
+    QVERIFY(importButton);
+    importButton->click();
+    QVERIFY(imported);
+    const Record after = f.window.archive()->recordFromScreen();
+    QCOMPARE(after.text("Desc02"), QStringLiteral("Risotto"));
+    QCOMPARE(after.text("Codice02"), QStringLiteral("Primo piatto"));
+    QCOMPARE(after.text("Prezzo02"), QStringLiteral("11,00"));
 }
 
 void TestQuoteFind::exportBytes()

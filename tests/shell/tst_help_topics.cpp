@@ -39,7 +39,7 @@ private slots:
                                  << "L'app Clienti abituali, oltre ad essere utile per semplificare"
                                  << "può essere esportato in un file di Excel.";
         QTest::newRow("ricette")
-            << "App Archivio ricette" << 10
+            << "App Archivio ricette" << 11
             << "L'app Archivio ricette consente di descrivere ciascuna ricetta"
             << "L'intero ricettario può essere esportato in un foglio di Excel.";
         QTest::newRow("menu") << "App Stampa menu" << 8
@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("copies") << "Copie di sicurezza" << 4
                                 << "Brisvola fa da sé le copie di sicurezza dei propri dati"
                                 << "smettere di fare le copie nella seconda cartella.";
-        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 52 + 5
+        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 53 + 5
                                  << "Brisvola è un software rivolto a ristoranti, trattorie"
                                  << "richieda tempi di apprendimento praticamente nulli.";
     }
@@ -117,7 +117,7 @@ private slots:
         QString &customersLast = expected[9];
         QVERIFY(customersLast.endsWith(QStringLiteral("in un file di Excel.")));
         customersLast.replace(QStringLiteral("di Excel."), QStringLiteral("di Microsoft Excel."));
-        QString &quotesSecond = expected[10 + 10 + 8 + 1];
+        QString &quotesSecond = expected[10 + 11 + 8 + 1];
         QVERIFY(quotesSecond.endsWith(QStringLiteral("preventivi. ")));
         quotesSecond.chop(1);
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -248,4 +251,57 @@ void chooseThrough(QWidget *window, const char *button, int row,
     if (!chosen && !QTest::currentTestFailed())
         QTest::qFail("the dialog stayed open after the double click", where.file_name(),
                      int(where.line()));
+}
+
+QList<int> tickedAllergens(QWidget *dialog)
+{
+    QList<int> numbers;
+    for (int n = 1; n <= 14; ++n) {
+        auto *box = dialog->findChild<QCheckBox *>(
+            QStringLiteral("chkAllergene%1").arg(n, 2, 10, QLatin1Char('0')));
+        if (box && box->isChecked())
+            numbers << n;
+    }
+    return numbers;
+}
+
+void answerAllergens(QWidget *find, const QList<int> &tick, const char *button, QList<int> *shown,
+                     bool clear, std::source_location where)
+{
+    bool answered = false;
+    {
+        const ModalExpectation modal(
+            [&](QWidget *w) {
+                QCOMPARE(w->objectName(), QStringLiteral("TfrmAllergeni"));
+                QCOMPARE(w->windowTitle(), QStringLiteral(" Allergeni da escludere"));
+                if (shown)
+                    *shown = tickedAllergens(w);
+                if (clear)
+                    QVERIFY(clickButton(w, "btnNessuno"));
+                for (int n = 1; n <= 14; ++n) {
+                    auto *box = w->findChild<QCheckBox *>(
+                        QStringLiteral("chkAllergene%1").arg(n, 2, 10, QLatin1Char('0')));
+                    QVERIFY(box);
+                    QStyleOptionButton indicator;
+                    indicator.initFrom(box);
+                    const QPoint at =
+                        box->style()
+                            ->subElementRect(QStyle::SE_CheckBoxIndicator, &indicator, box)
+                            .center();
+                    if (box->isChecked() != tick.contains(n))
+                        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+                }
+                QCOMPARE(tickedAllergens(w), tick);
+                QVERIFY(clickButton(w, button));
+                QVERIFY(!w->isVisible());
+                answered = true;
+            },
+            where);
+        if (!clickButton(find, "btnSenzaAllergeni")) {
+            QTest::qFail("no btnSenzaAllergeni to click", where.file_name(), int(where.line()));
+            return;
+        }
+    }
+    if (!answered && !QTest::currentTestFailed())
+        QTest::qFail("the allergens dialog was not answered", where.file_name(), int(where.line()));
 }

@@ -159,3 +159,13 @@ std::optional<QString> typeInto(QWidget *window, const QString &name, const QStr
 void chooseThrough(QWidget *window, const char *button, int row,
                    const QList<std::pair<QString, QString>> &criteria = {},
                    std::source_location where = std::source_location::current());
+// Clicks "Senza allergeni…" (btnSenzaAllergeni) in a find over the recipes and answers the
+// allergens dialog that must come in its choosing mode: "Nessun allergene" first when clear is set,
+// then the boxes clicked until exactly the numbers in tick are ticked, then the button named
+// ("btnApplica", "btnAnnulla"). The numbers the dialog showed ticked when it came go to *shown.
+// Fails when no dialog comes, it is not the choosing one or it stays open.
+void answerAllergens(QWidget *find, const QList<int> &tick, const char *button,
+                     QList<int> *shown = nullptr, bool clear = false,
+                     std::source_location where = std::source_location::current());
+// The numbers (1..14) ticked in an allergens dialog's boxes chkAllergene01..14.
+QList<int> tickedAllergens(QWidget *dialog);

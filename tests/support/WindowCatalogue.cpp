@@ -52,6 +52,7 @@
 #include "quotes/Sospesi.h"
 #include "quotes/StampaPrev.h"
 #include "quotes/TrovaPreventivi.h"
+#include "recipes/AllergenCriterion.h"
 #include "recipes/AllergenFile.h"
 #include "recipes/Allergeni.h"
 #include "recipes/CreaRTF.h"
@@ -525,6 +526,13 @@ QList<Entry> entries()
                  o.error = QStringLiteral("no btnCerca to click");
              return o;
          }},
+        dialog(QStringLiteral("TfrmTrovaRicette (allergens to avoid)"),
+               [] {
+                   auto *d = new TfrmTrovaRicette(opener<TfrmRicette>("TfrmRicette"));
+                   d->lblMemory->setText(QStringLiteral("ricette"));
+                   d->findChild<AllergenCriterionRow *>()->setAvoided({1, 3, 7, 8, 12, 14});
+                   return d;
+               }),
         dialog(QStringLiteral("TfrmStampaRicette"),
                [] {
                    auto *w = opener<TfrmRicette>("TfrmRicette");
