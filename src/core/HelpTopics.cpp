@@ -241,6 +241,16 @@ QStringList menuParagraphs()
             "formato A4 e può contenere fino a dieci pietanze. E' abbellita da una cornice "
             "decorativa ed è pensata per un uso professionale in ristoranti o altri locali di "
             "ristorazione."),
+        QStringLiteral(
+            "Gli allergeni arrivano nel menu dalle ricette: nella stampa, accanto al nome di "
+            "ciascuna pietanza compaiono i numeri degli allergeni dichiarati nella ricetta dello "
+            "stesso nome (tra parentesi quelli che possono essere presenti in tracce), letti al "
+            "momento della stampa, così che il menu segua sempre le ricette come sono ora. Le "
+            "pietanze senza una ricetta o con allergeni non indicati sono segnate con un "
+            "asterisco. In fondo alla pagina una legenda spiega i numeri usati e l'asterisco. Il "
+            "pulsante Componi allergeni scrive nel campo Indicazioni su allergeni un riepilogo "
+            "ricavato dalle pietanze del menu e dalle loro ricette, che si può poi modificare "
+            "prima di salvare la scheda."),
         QStringLiteral("L'archivio dei menu può essere esportato in un file di Excel."),
     };
 }

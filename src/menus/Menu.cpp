@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace {
@@ -143,6 +144,18 @@ void TfrmMenu::buildFields(QWidget *panel)
 
     archiveform::require<QCheckBox>(flagBox, QStringLiteral("chkSegnalato"))
         ->setFont(QFont(QStringLiteral("Arial"), 12));
+
+    // On the caption's line of the allergen indications, at the right end of their field.
+    const QWidget *indications =
+        archiveform::require<QWidget>(panel, QStringLiteral("txtAllergeni"));
+    auto *compose = new QPushButton(QIcon(QStringLiteral(":/recipes/allergeni.svg")),
+                                    QStringLiteral("Componi allergeni"), panel);
+    compose->setObjectName(QStringLiteral("cmdAllergeni"));
+    compose->setFont(QFont(QStringLiteral("Verdana"), 8));
+    compose->setIconSize(QSize(16, 16));
+    compose->setCursor(Qt::PointingHandCursor);
+    compose->setGeometry(indications->geometry().right() + 1 - 160, indications->y() - 25, 160, 23);
+    connect(compose, &QPushButton::clicked, this, [this] { cmdAllergeniClick(); });
     for (int k = 1; k <= menus::dishCount; ++k)
         connect(archiveform::require<QAbstractButton>(table, QStringLiteral("impPietanza") + nn(k)),
                 &QAbstractButton::clicked, this, [this, k] { impPietanzaClick(k); });
@@ -162,6 +175,8 @@ void TfrmMenu::configureArchive()
         {"cmdAnteprima", "Visualizza l'anteprima di stampa del menu corrente."},
         {"cmdStampa", "Stampa il menu corrente."},
         {"cmdSegnalati", "Visualizza il riepilogo dei menu segnalati."},
+        {"cmdAllergeni",
+         "Compone le indicazioni sugli allergeni dai piatti del menu e dalle loro ricette."},
     });
     m_archive->setHintClearers(QList<QWidget *>{this, m_panel} + m_sections);
     m_archive->setHelpTopic(QStringLiteral("App Stampa menu"));
@@ -196,6 +211,11 @@ void TfrmMenu::impPietanzaClick(int slot)
 {
     if (const std::optional<MenuDish> dish = TfrmTrovaRicette::findDish(this, slot))
         setDish(slot, *dish);
+}
+
+void TfrmMenu::cmdAllergeniClick()
+{
+    m_archive->session().setText(QStringLiteral("Allergeni"), menus::composedAllergens(values()));
 }
 
 void TfrmMenu::cmdTrovaClick()

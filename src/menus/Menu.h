@@ -7,9 +7,10 @@ class ArchiveWindow;
 struct MenuDish;
 
 // The window of the menu archive "Menu.pro": a title, the season, the cover charge, the warnings,
-// ten dish slots (each with its import arrow from the recipe archive), the allergen indications,
-// the footnote and the flag. Commands, navigation, messages, hints and the focus highlight are
-// the archive machinery's (ArchiveWindow), configured here.
+// ten dish slots (each with its import arrow from the recipe archive), the allergen indications
+// (with the button that composes them from the dishes' recipes), the footnote and the flag.
+// Commands, navigation, messages, hints and the focus highlight are the archive machinery's
+// (ArchiveWindow), configured here.
 class TfrmMenu : public ArchiveFrame
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     void cmdStampaClick();
     void cmdEsportaClick();
     void cmdSegnalatiClick();
+    // Writes into the allergen indications the text composed from the dishes on the screen and
+    // their recipes; the user may still change it, Salva stores it.
+    void cmdAllergeniClick();
 
 private:
     void buildCommands(QWidget *panel);

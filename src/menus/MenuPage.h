@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recipes/Allergens.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -19,5 +21,22 @@ using MenuValues = QHash<QString, QString>;
 // nothing without a price). Every value is trimmed. The season, the warnings and the flag are not
 // printed.
 QList<std::pair<QString, QString>> pageTexts(const MenuValues &menu);
+
+// A dish slot that has a name, and the allergens its recipes declare.
+struct SlotAllergens
+{
+    int slot = 0; // 1..10
+    QString name; // trimmed
+    allergens::Declaration allergens;
+};
+
+// The slots with a name, in slot order, with the allergens of their recipes as the recipe archive
+// declares them now: one pass of the archive, the names matched as far as the menu's name field
+// holds them (recipes::dishAllergens).
+QList<SlotAllergens> slotAllergens(const MenuValues &menu);
+QList<allergens::Declaration> declarations(const QList<SlotAllergens> &dishes);
+
+// The allergen indications composed from the menu's dishes (allergens::menuText).
+QString composedAllergens(const MenuValues &menu);
 
 } // namespace menus

@@ -8,7 +8,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSet>
+
+#include <algorithm>
 
 namespace recipes {
 
@@ -29,6 +30,37 @@ allergens::Declaration decodeEntry(const char *entry)
 QString dishKey(const QString &name)
 {
     return trimField(name).toCaseFolded();
+}
+
+// A quick sieve over the archive's bytes, so that only a few recipe names are decoded and folded:
+// a key's length and, where the key has an ASCII character, that character (0 elsewhere). Case
+// folding keeps a name's length, and no character of code page 1252 above ASCII folds to ASCII,
+// so a recipe whose key is the dish's has trimmed bytes as long that agree with the sieve without
+// regard to ASCII case.
+QByteArray sieveOf(const QString &key)
+{
+    QByteArray sieve(key.size(), '\0');
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (key.at(i).unicode() < 0x80)
+            sieve[i] = char(key.at(i).unicode());
+    return sieve;
+}
+
+bool mayMatch(QByteArrayView trimmed, const QByteArray &sieve)
+{
+    if (trimmed.size() != sieve.size())
+        return false;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char want = sieve.at(i);
+        if (want == 0)
+            continue;
+        char c = trimmed.at(i);
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != want)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -102,30 +134,22 @@ std::vector<DishRecipes> findDishes(const QStringList &dishNames, int capacity)
         if (!key.isEmpty())
             dishesByKey[key].append(i);
     }
-    // Only a recipe whose name is as long as a dish's (or longer than the line) can match: the
-    // others are passed over without decoding their names. A sharp s folds to two letters, so
-    // names with one are always compared.
-    QSet<qsizetype> lengths;
-    bool everyName = false;
-    for (const QString &dish : dishNames) {
-        const QString trimmed = trimField(dish);
-        lengths.insert(trimmed.size());
-        everyName |= trimmed.contains(QChar(0xDF)) || trimmed.contains(QChar(0x1E9E));
-    }
     std::vector<QList<allergens::Declaration>> found(dishNames.size());
     if (!dishesByKey.isEmpty()) {
         const RecordLayout &layout = recipeLayout();
         const int name = layout.field("Nome");
         const AllergenTable table = AllergenTable::read();
+        QList<QByteArray> sieves;
+        for (auto it = dishesByKey.cbegin(); it != dishesByKey.cend(); ++it)
+            sieves.append(sieveOf(it.key()));
         try {
             RecordFile(archivePath(), layout).scan([&](qint64 position, const RecordView &recipe) {
-                if (!everyName) {
-                    const QByteArrayView bytes = recipe.rawBytes(name);
-                    const QByteArrayView trimmed = recipe.trimmedBytes(name);
-                    if (!lengths.contains(trimmed.size()) && bytes.size() <= capacity &&
-                        !trimmed.contains('\xDF'))
-                        return true;
-                }
+                const QByteArrayView bytes = recipe.rawBytes(name);
+                const QByteArrayView trimmed = trimField(bytes);
+                if (bytes.size() <= capacity &&
+                    std::none_of(sieves.cbegin(), sieves.cend(),
+                                 [trimmed](const QByteArray &s) { return mayMatch(trimmed, s); }))
+                    return true;
                 const QString raw = recipe.rawText(name);
                 QString key = dishKey(raw);
                 auto dishes = dishesByKey.constFind(key);

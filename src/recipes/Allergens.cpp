@@ -235,19 +235,25 @@ QString menuText(const QList<Declaration> &dishes)
     if (dishes.isEmpty())
         return QStringLiteral("Allergeni: nessun piatto nel menu.");
     const MenuSummary s = summary(dishes);
-    QString text;
-    if (!s.contained.isEmpty())
-        text = QStringLiteral("Allergeni: ") + shortList(s.contained) + QLatin1Char('.');
-    else if (s.anyUndeclared)
-        // Only the dishes that declare their allergens may read as free of them.
-        text = QStringLiteral("Allergeni: nessuno nei piatti senza *.");
-    else
-        text = QStringLiteral("Allergeni: nessuno.");
-    if (!s.tracesOnly.isEmpty())
-        text += QStringLiteral(" Tracce: ") + shortList(s.tracesOnly) + QLatin1Char('.');
-    if (s.anyUndeclared)
-        text += QStringLiteral(" Per i piatti segnati con * chiedere al personale.");
-    return text;
+    const auto compose = [&s](QString (*list)(const QList<int> &)) {
+        QString text;
+        if (!s.contained.isEmpty())
+            text = QStringLiteral("Allergeni: ") + list(s.contained) + QLatin1Char('.');
+        else if (s.anyUndeclared)
+            // Only the dishes that declare their allergens may read as free of them.
+            text = QStringLiteral("Allergeni: nessuno nei piatti senza *.");
+        else
+            text = QStringLiteral("Allergeni: nessuno.");
+        if (!s.tracesOnly.isEmpty())
+            text += QStringLiteral(" Tracce: ") + list(s.tracesOnly) + QLatin1Char('.');
+        if (s.anyUndeclared)
+            text += QStringLiteral(" Per i piatti segnati con * chiedere al personale.");
+        return text;
+    };
+    // The allergen indications of a menu hold 250 characters: where the names do not fit (every
+    // allergen as traces beside a dish not declared), the numbers alone, which the legend names.
+    const QString named = compose(shortList);
+    return named.size() <= menuTextLength ? named : compose(numberList);
 }
 
 QByteArray encode(const Declaration &d)

@@ -73,7 +73,9 @@ QString dishMarks(const Declaration &d);
 QStringList legend(const QList<Declaration> &dishes);
 extern const QString staffSentence;
 
-// The text the menu window composes into its allergen indications (at most 250 characters).
+// The text the menu window composes into its allergen indications (at most menuTextLength
+// characters: the allergens by number alone where their names would not fit).
+constexpr int menuTextLength = 250;
 QString menuText(const QList<Declaration> &dishes);
 
 // The stored form of a declaration: fourteen characters '0' absent, '1' contained, '2' traces.

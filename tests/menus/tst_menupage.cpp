@@ -206,10 +206,15 @@ void TestMenuPage::filledMenu()
     for (const QString &line : lines)
         for (const char *never : {"Primavera", "Su prenotazione", "Sì"})
             QVERIFY2(!line.contains(QLatin1String(never)), qPrintable(line));
-    // A dish named without a price: no euro sign.
+    // A dish named without a price: no euro sign. No recipe declares its allergens: it is marked
+    // and the legend says so.
+    TempProgramFolder folder;
     const auto noPrice = page({{"Nome05", "Pane"}});
     QCOMPARE(printed(*noPrice, "txtPrezzo05"), QString());
-    QCOMPARE(noPrice->pageLines(0), QStringList{QStringLiteral("Pane")});
+    QCOMPARE(noPrice->pageLines(0),
+             (QStringList{"Pane *", "* allergeni non indicati: chiedere al personale",
+                          "Per informazioni su sostanze e prodotti che provocano allergie o "
+                          "intolleranze è possibile rivolgersi al personale in servizio."}));
 }
 
 void TestMenuPage::previewAndPrintGiveTheSamePage()

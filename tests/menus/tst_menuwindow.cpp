@@ -7,6 +7,7 @@
 #include "menus/MenuRecord.h"
 #include "menus/MenuSegnalati.h"
 #include "menus/TrovaMenu.h"
+#include "recipes/AllergenFile.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/TrovaRicette.h"
 #include "shell/AppWindows.h"
@@ -159,6 +160,7 @@ private slots:
     void exportBytes();
     void buttonsOpenTheirDialogs();
     void pagePrintsTheScreenAsTyped();
+    void composeAllergens();
     void declaredAndReturnsToLauncher();
 };
 
@@ -246,6 +248,8 @@ void TestMenuWindow::hintsAndHighlight()
         {"chkSegnalato", "Spunta questa casella per segnalare il menu."},
         {"impPietanza01", "Importa i dati dall'archivio delle ricette."},
         {"impPietanza10", "Importa i dati dall'archivio delle ricette."},
+        {"cmdAllergeni",
+         "Compone le indicazioni sugli allergeni dai piatti del menu e dalle loro ricette."},
     };
     QLabel *info = f.get<QLabel>(QStringLiteral("panInfo"));
     for (const auto &[name, hint] : hints) {
@@ -791,10 +795,59 @@ void TestMenuWindow::pagePrintsTheScreenAsTyped()
     QCOMPARE(reports.outputs.size(), 2);
     QVERIFY(reports.outputs[0].preview);
     QCOMPARE(reports.outputs[0].pages, reports.outputs[1].pages);
+    // No recipe declares the oysters' allergens: marked, and the legend says what the mark means.
     QCOMPARE(reports.outputs[1].lines(),
-             (QStringList{QStringLiteral("Cena di gala"), QStringLiteral("Ostriche"),
-                          QStringLiteral("€ 18 "), QStringLiteral("Coperto:  € 0,00")}));
+             (QStringList{QStringLiteral("Cena di gala"), QStringLiteral("Ostriche *"),
+                          QStringLiteral("€ 18 "),
+                          QStringLiteral("* allergeni non indicati: chiedere al personale"),
+                          QStringLiteral("Per informazioni su sostanze e prodotti che provocano "
+                                         "allergie o intolleranze è possibile rivolgersi al "
+                                         "personale in servizio."),
+                          QStringLiteral("Coperto:  € 0,00")}));
     QVERIFY(!QFile::exists(menus::archivePath()));
+}
+
+void TestMenuWindow::composeAllergens()
+{
+    TempProgramFolder folder;
+    MessageRecorder messages;
+    addRecipe(QStringLiteral("Tagliatelle al ragù"), QString(), QString());
+    addRecipe(QStringLiteral("Macedonia"), QString(), QString());
+    allergens::Declaration pasta = allergens::Declaration::none();
+    pasta.set(1, allergens::State::Contained);
+    pasta.set(3, allergens::State::Contained);
+    pasta.set(8, allergens::State::Traces);
+    recipes::writeAllergens(1, pasta);
+    recipes::writeAllergens(2, allergens::Declaration::none());
+    Window f;
+    QVERIFY(f.show());
+    QLineEdit *indications = f.edit(QStringLiteral("txtAllergeni"));
+    const auto compose = [&](const QStringList &names) {
+        for (int k = 1; k <= 10; ++k)
+            f.edit(QStringLiteral("txtNome") + nn(k))->setText(names.value(k - 1));
+        return clickButton(f.w.get(), "cmdAllergeni");
+    };
+    QCOMPARE(f.get<QAbstractButton>(QStringLiteral("cmdAllergeni"))->text(),
+             QStringLiteral("Componi allergeni"));
+
+    QVERIFY(compose({}));
+    QCOMPARE(indications->text(), QStringLiteral("Allergeni: nessun piatto nel menu."));
+    QVERIFY(compose({"", "macedonia"}));
+    QCOMPARE(indications->text(), QStringLiteral("Allergeni: nessuno."));
+    // A dish typed by hand has no recipe: it is one to ask the staff about.
+    QVERIFY(compose({"Tagliatelle al ragù", "", "Zuppa del giorno", "Macedonia"}));
+    QCOMPARE(indications->text(),
+             QStringLiteral("Allergeni: 1 Glutine, 3 Uova. Tracce: 8 Frutta a guscio. Per i piatti "
+                            "segnati con * chiedere al personale."));
+
+    // The text stays the user's to change; Salva stores it as it stands.
+    f.edit(QStringLiteral("txtTitolo"))->setText(QStringLiteral("Pranzo"));
+    indications->setText(indications->text() + QStringLiteral(" Pane senza glutine su richiesta."));
+    QVERIFY(clickButton(f.w.get(), "cmdSalva"));
+    QCOMPARE(stored(1).text("Allergeni"),
+             QStringLiteral("Allergeni: 1 Glutine, 3 Uova. Tracce: 8 Frutta a guscio. Per i piatti "
+                            "segnati con * chiedere al personale. Pane senza glutine su "
+                            "richiesta."));
 }
 
 void TestMenuWindow::declaredAndReturnsToLauncher()

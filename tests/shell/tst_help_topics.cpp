@@ -42,7 +42,7 @@ private slots:
             << "App Archivio ricette" << 11
             << "L'app Archivio ricette consente di descrivere ciascuna ricetta"
             << "L'intero ricettario può essere esportato in un foglio di Excel.";
-        QTest::newRow("menu") << "App Stampa menu" << 7
+        QTest::newRow("menu") << "App Stampa menu" << 8
                               << "L'app Stampa menu è studiata per creare e stampare menu"
                               << "L'archivio dei menu può essere esportato in un file di Excel.";
         QTest::newRow("preventivi")
@@ -117,7 +117,7 @@ private slots:
         QString &customersLast = expected[9];
         QVERIFY(customersLast.endsWith(QStringLiteral("in un file di Excel.")));
         customersLast.replace(QStringLiteral("di Excel."), QStringLiteral("di Microsoft Excel."));
-        QString &quotesSecond = expected[10 + 11 + 7 + 1];
+        QString &quotesSecond = expected[10 + 11 + 8 + 1];
         QVERIFY(quotesSecond.endsWith(QStringLiteral("preventivi. ")));
         quotesSecond.chop(1);
 
