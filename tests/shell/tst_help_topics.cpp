@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("copies") << "Copie di sicurezza" << 4
                                 << "Brisvola fa da sé le copie di sicurezza dei propri dati"
                                 << "smettere di fare le copie nella seconda cartella.";
-        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 53 + 5
+        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 54 + 5
                                  << "Brisvola è un software rivolto a ristoranti, trattorie"
                                  << "richieda tempi di apprendimento praticamente nulli.";
     }
