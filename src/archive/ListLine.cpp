@@ -3,6 +3,8 @@
 #include "archive/VectorState.h"
 #include "core/Cp1252.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -110,6 +112,8 @@ struct Builder::Resolved
     int width;
     QByteArray joiner; // code page 1252
     int joinedField;   // -1: none
+    // The prefix as the sort compares it (see foldedHead), ending at its first 0xFF.
+    std::vector<unsigned char> foldedPrefix = {};
 };
 
 namespace {
@@ -140,7 +144,14 @@ Builder columns(const RecordLayout &layout, const QList<Column> &columns)
         const int field = layout.field(c.field);
         const int joined = c.joinedField ? layout.field(c.joinedField) : -1;
         const QByteArray joiner = cp1252::encode(c.joiner);
-        resolved->push_back({c.prefix, field, c.width, joiner, joined});
+        std::vector<unsigned char> foldedPrefix;
+        for (const QChar ch : c.prefix) {
+            foldedPrefix.push_back(
+                static_cast<unsigned char>(std::min<char16_t>(fold(ch.unicode()), 0xFF)));
+            if (foldedPrefix.back() == 0xFF)
+                break;
+        }
+        resolved->push_back({c.prefix, field, c.width, joiner, joined, std::move(foldedPrefix)});
         const qsizetype longest =
             c.width >= 0
                 ? c.width
@@ -197,26 +208,35 @@ qsizetype Builder::render(const char *packed, char16_t *out) const
 
 void Builder::foldedHead(const char *packed, unsigned char *out, int n) const
 {
+    // Runs of bytes through a table, without a test per byte beyond the one for 0xFF: a sort
+    // makes a head for every line it orders.
     const std::array<unsigned char, 256> &folded = foldedByteTable();
     const auto *in = reinterpret_cast<const unsigned char *>(packed);
-    int at = 0;
-    const auto put = [&](unsigned char b) {
-        out[at++] = b;
-        return b != 0xFF && at < n;
-    };
+    unsigned char *const end = out + n;
     for (const Resolved &c : *m_columns) {
-        for (const QChar ch : c.prefix)
-            if (!put(static_cast<unsigned char>(std::min<char16_t>(fold(ch.unicode()), 0xFF))))
+        for (const unsigned char b : c.foldedPrefix) {
+            if (out == end)
                 return;
+            *out++ = b;
+            if (b == 0xFF)
+                return;
+        }
         const qsizetype size = in[0] | (qsizetype(in[1]) << 8);
         in += 2;
-        for (qsizetype k = 0; k < size; ++k)
-            if (!put(folded[in[k]]))
+        const qsizetype taken = std::min<qsizetype>(size, end - out);
+        for (qsizetype k = 0; k < taken; ++k) {
+            const unsigned char b = folded[in[k]];
+            *out++ = b;
+            if (b == 0xFF)
                 return;
+        }
         in += size;
-        for (qsizetype k = size; k < c.width; ++k)
-            if (!put(' '))
-                return;
+        const qsizetype blanks =
+            std::min<qsizetype>(std::max<qsizetype>(c.width - size, 0), end - out);
+        std::memset(out, ' ', size_t(blanks));
+        out += blanks;
+        if (out == end)
+            return;
     }
 }
 
@@ -309,12 +329,8 @@ std::vector<size_t> sortedOrder(size_t count, qsizetype longest, const LineAt &l
         unsigned char bytes[headBytes] = {};
         head(n, bytes);
         quint64 words[headWords];
-        for (int w = 0; w < headWords; ++w) {
-            quint64 word = 0;
-            for (int b = 0; b < 8; ++b)
-                word = (word << 8) | bytes[w * 8 + b];
-            words[w] = word;
-        }
+        for (int w = 0; w < headWords; ++w)
+            words[w] = qFromBigEndian<quint64>(bytes + w * 8);
         Keyed &k = keyed[n];
         k.index = n;
         std::copy_n(words, carried, k.head);
