@@ -8,6 +8,7 @@
 #include "archive/RecordFile.h"
 #include "archive/SpreadsheetWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -42,6 +43,7 @@ private slots:
     void quickFindCyclesAndWraps();
     void quickFindEdges();
     void spreadsheetBytes();
+    void spreadsheetEscapesLongCells();
     void spreadsheetFailureKeepsOldFile();
 };
 
@@ -332,6 +334,42 @@ void TestFindRules::spreadsheetBytes()
         "<tr><td style=\"text-align: left;\">a\r\nb</td><td style=\"text-align: right;\"></td>"
         "</tr></table></body></html>";
     QCOMPARE(f.readAll(), expected);
+}
+
+void TestFindRules::spreadsheetEscapesLongCells()
+{
+    // Cells of every length from one byte up, with a markup character at every place from the
+    // first byte to the last, several in a row, and none at all: each row must hold the cell
+    // escaped as typed.
+    const QList<spreadsheet::Column> columns = {
+        spreadsheet::field(dishLayout, "Ingredienti", QStringLiteral("Ingredienti"), 300)};
+    const QByteArray plain = "farina,di,grano,tenero,tipo,00,e,uova"; // nothing to trim
+    QList<QByteArray> cells = {"<&>" + plain + "<&>", "&&&&&&&&&&&&&&&&&&", "><"};
+    for (qsizetype length = 1; length <= plain.size(); ++length) {
+        cells.append(plain.left(length));
+        for (qsizetype at = 0; at < length; ++at)
+            for (const char markup : {'&', '<', '>'}) {
+                QByteArray cell = plain.left(length);
+                cell[at] = markup;
+                cells.append(cell);
+            }
+    }
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    spreadsheet::Writer writer(out, QStringLiteral("S"), columns);
+    writer.begin();
+    QByteArray expected;
+    for (const QByteArray &cell : cells) {
+        const QByteArrayView view(cell);
+        writer.row(&view);
+        QByteArray escaped = cell;
+        escaped.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+        expected += "<tr><td style=\"text-align: left;\">" + escaped + "</td></tr>";
+    }
+    QVERIFY(writer.end());
+    // The rows follow the header row.
+    const QByteArray &all = out.data();
+    QCOMPARE(all.mid(all.indexOf("</tr>") + 5), expected + "</table></body></html>");
 }
 
 void TestFindRules::spreadsheetFailureKeepsOldFile()
