@@ -40,6 +40,7 @@ private slots:
     void columnsLine();
     void order();
     void linesKeptAsBytes();
+    void longListsSortAsLinesCompare();
     void quickFindCyclesAndWraps();
     void quickFindEdges();
     void spreadsheetBytes();
@@ -257,6 +258,45 @@ void TestFindRules::linesKeptAsBytes()
     given.sort();
     QCOMPARE(given.text(0), QStringLiteral("Arrosto"));
     QCOMPARE(given.position(1), 1);
+}
+
+void TestFindRules::longListsSortAsLinesCompare()
+{
+    // Thousands of lines, many sharing long beginnings, with case and accent twins, blanks,
+    // characters past one byte and exact duplicates: the order of a list must be that of
+    // lessThan, line by line.
+    const listline::Builder build =
+        listline::columns(dishLayout, {{{}, "Nome", 20}, {QStringLiteral(" "), "Portata", -1}});
+    const QStringList pieces = {"a", "A", "à", "b", "e", "É", "€", "Œ", " ", "z", "Zuppa di "};
+    const QStringList starts = {"", "Pasta al forno e ", "pasta al forno e ", "Pasta al fornö"};
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    listline::Lines lines(build);
+    std::vector<listline::Entry> expected;
+    for (qint64 position = 1; position <= 4000; ++position) {
+        QString name = starts[next(starts.size())];
+        for (quint32 n = next(6); n > 0; --n)
+            name += pieces[next(pieces.size())];
+        QString course;
+        for (quint32 n = next(4); n > 0; --n)
+            course += pieces[next(pieces.size())];
+        const Record r = dish(name, course);
+        const RecordView view(dishLayout, r.bytes().constData());
+        lines.add(view, position);
+        expected.push_back({build(view), position});
+    }
+    lines.sort();
+    std::sort(expected.begin(), expected.end(),
+              [](const listline::Entry &a, const listline::Entry &b) {
+                  return listline::lessThan(a, b);
+              });
+    for (size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(lines.position(i), expected[i].position);
+        QCOMPARE(lines.text(i), expected[i].text);
+    }
 }
 
 void TestFindRules::quickFindCyclesAndWraps()
