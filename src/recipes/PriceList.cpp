@@ -80,8 +80,7 @@ bool validVat(const QString &vat)
 {
     if (!matches(R"(\d{1,3}(,\d{1,2})?)", vat))
         return false;
-    const QString whole = vat.section(u',', 0, 0);
-    return whole.toInt() < 100 || vat == QStringLiteral("100") || matches(R"(100(,0{1,2})?)", vat);
+    return vat.section(u',', 0, 0).toInt() < 100 || matches(R"(100(,0{1,2})?)", vat);
 }
 
 std::optional<int> duplicateName(const PriceList &list)

@@ -244,6 +244,10 @@ private slots:
             QVERIFY2(pricelist::validYield(QString::fromLatin1(ok)), ok);
         for (const char *bad : {"0", "101", "", "50,5", "-5"})
             QVERIFY2(!pricelist::validYield(QString::fromLatin1(bad)), bad);
+        for (const char *ok : {"10", "4,5", "0", "22,00", "100", "100,00"})
+            QVERIFY2(pricelist::validVat(QString::fromLatin1(ok)), ok);
+        for (const char *bad : {"101", "100,5", "10.5", "", "-4", "10,123"})
+            QVERIFY2(!pricelist::validVat(QString::fromLatin1(bad)), bad);
         QVERIFY(!pricelist::validName(QStringLiteral("   ")));
         QVERIFY(!pricelist::validName(QString(51, u'x')));
         QVERIFY(pricelist::validName(QStringLiteral(" Sale fino ")));
