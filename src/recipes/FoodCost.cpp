@@ -198,6 +198,11 @@ QString euroText(long double euro)
     return QStringLiteral("€ ") + fixedText(euro, 2);
 }
 
+QString percentText(long double percent)
+{
+    return fixedText(percent, 1);
+}
+
 RowCost rowCost(const Row &row, const pricelist::PriceList &list)
 {
     RowCost cost;

@@ -84,5 +84,7 @@ Costing cost(const Sheet &sheet, const pricelist::PriceList &list, const QString
 
 // An amount in euro, rounded once to 2 decimals: "€ 1,25".
 QString euroText(long double euro);
+// A percentage rounded once to 1 decimal, without the sign: "35,2".
+QString percentText(long double percent);
 
 } // namespace foodcost

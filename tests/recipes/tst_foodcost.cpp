@@ -1,6 +1,8 @@
 #include "archive/RecordFile.h"
+#include "quotes/QuoteMargin.h"
 #include "recipes/FoodCost.h"
 #include "recipes/PriceList.h"
+#include "recipes/RecipeRecord.h"
 
 #include "FolderSupport.h"
 
@@ -51,6 +53,13 @@ Sheet sheetOf(const QString &portions, std::initializer_list<Row> rows)
     for (const Row &r : rows)
         s.rows[i++] = r;
     return s;
+}
+
+void appendRecipe(const QString &name)
+{
+    Record r(recipes::recipeLayout());
+    r.setText("Nome", name);
+    RecordFile(recipes::archivePath(), recipes::recipeLayout()).append(r);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -301,6 +310,62 @@ private slots:
             QVERIFY(!pricelist::write(list));
         }
         QCOMPARE(fileBytes(pricelist::priceListPath()), bytes);
+    }
+
+    void quoteMargin()
+    {
+        TempProgramFolder folder;
+        QVERIFY(pricelist::write(samplePrices()));
+        // 2,50 a portion; 4,00 a portion under a name longer than a quote line; an incomplete
+        // sheet (saffron has no price); a recipe without a sheet.
+        const QString longName =
+            QStringLiteral("Filetto di manzo in crosta di pane con salsa al vino rosso e patate");
+        appendRecipe(QStringLiteral("Lasagne"));
+        appendRecipe(longName);
+        appendRecipe(QStringLiteral("Risotto allo zafferano"));
+        appendRecipe(QStringLiteral("Arrosto"));
+        foodcost::writeSheet(
+            1, sheetOf("4", {{QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("kg")}}));
+        foodcost::writeSheet(
+            2, sheetOf("2", {{QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("kg")}}));
+        foodcost::writeSheet(
+            3, sheetOf("4", {{QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("g")}}));
+
+        const QStringList dishes = {QStringLiteral(" lasagne "),
+                                    longName.left(55),
+                                    QStringLiteral("Risotto allo zafferano"),
+                                    QStringLiteral("Pane e coperto"),
+                                    QString(),
+                                    QStringLiteral("Arrosto")};
+        const QStringList quantities = {QStringLiteral("80"), QStringLiteral("80"),
+                                        QStringLiteral("80"), QStringLiteral("80"),
+                                        QStringLiteral("3"),  QString()};
+        // 80 x 2,50 + 80 x 4,00 = 520 against 1000 + 200 before VAT.
+        QCOMPARE(quotes::marginText(dishes, quantities, QStringLiteral("1000,00"),
+                                    QStringLiteral("200,00")),
+                 QStringLiteral("Costo materie prime: € 520,00 - Margine: € 680,00 (56,7 %) - "
+                                "3 righe senza costo"));
+        // Totals not computed: the cost alone.
+        QCOMPARE(quotes::marginText(dishes, quantities, QString(), QString()),
+                 QStringLiteral("Costo materie prime: € 520,00 - 3 righe senza costo"));
+        QCOMPARE(quotes::marginText(dishes.mid(0, 4), quantities.mid(0, 4),
+                                    QStringLiteral("400,00"), QStringLiteral("0,00")),
+                 QStringLiteral("Costo materie prime: € 520,00 - Margine: € -120,00 (-30,0 %) - "
+                                "2 righe senza costo"));
+        QCOMPARE(quotes::marginText({dishes[0], dishes[5]}, {QStringLiteral("1")},
+                                    QStringLiteral("10,00"), QStringLiteral("0,00")),
+                 QStringLiteral("Costo materie prime: € 2,50 - Margine: € 7,50 (75,0 %) - "
+                                "1 riga senza costo"));
+        QCOMPARE(quotes::marginText(dishes.mid(2), quantities.mid(2), QStringLiteral("10,00"),
+                                    QStringLiteral("0,00")),
+                 QStringLiteral("Costo materie prime: non calcolato"));
+
+        // A change of price follows at once.
+        PriceList list = samplePrices();
+        list.ingredients[8].price = QStringLiteral("12");
+        QVERIFY(pricelist::write(list));
+        QCOMPARE(quotes::marginText({dishes[0]}, {QStringLiteral("80")}, QString(), QString()),
+                 QStringLiteral("Costo materie prime: € 240,00"));
     }
 
     void sheetFile()

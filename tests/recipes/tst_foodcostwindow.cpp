@@ -1,4 +1,7 @@
 #include "archive/RecordFile.h"
+#include "core/WindowSet.h"
+#include "quotes/Preventivi.h"
+#include "quotes/QuoteRecord.h"
 #include "recipes/AllergenFile.h"
 #include "recipes/CostoRicetta.h"
 #include "recipes/FoodCost.h"
@@ -6,6 +9,7 @@
 #include "recipes/PriceList.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/Ricette.h"
+#include "shell/AppWindows.h"
 
 #include "ArchiveTexts.h"
 #include "TestSupport.h"
@@ -98,6 +102,7 @@ private slots:
     void priceListChangesAskedAtClose();
     void costDialog();
     void recipeWindowKeepsTheSheet();
+    void quoteMarginFollowsTheTotals();
 };
 
 void TestFoodCostWindow::priceListDialog()
@@ -373,6 +378,49 @@ void TestFoodCostWindow::recipeWindowKeepsTheSheet()
     QVERIFY(clickButton(&w, "cmdUltimo"));
     QCOMPARE(text(&w, QStringLiteral("lblCosto")),
              QStringLiteral("Costo porzione: € 0,00 (incompleto)"));
+}
+
+void TestFoodCostWindow::quoteMarginFollowsTheTotals()
+{
+    TempProgramFolder folder;
+    storePrices();
+    Record r(recipes::recipeLayout());
+    r.setText("Nome", QStringLiteral("Vitello tonnato"));
+    RecordFile(recipes::archivePath(), recipes::recipeLayout()).append(r);
+    foodcost::Sheet sheet;
+    sheet.portions = QStringLiteral("5");
+    sheet.rows[0] = {QStringLiteral("3"), QStringLiteral("1,5"), QStringLiteral("kg")};
+    foodcost::writeSheet(1, sheet); // 15,75 / 5 = 3,15 a portion
+    MessageRecorder messages;
+    brisvola::registerAppWindows();
+    brisvola::registerWindow(QStringLiteral("TfrmAvvio"), [] { return new QWidget; });
+    auto *w = brisvola::window<TfrmPreventivi>(QStringLiteral("TfrmPreventivi"));
+    w->lblFile->setText(quotes::quoteArchivePath(QStringLiteral("2026")));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(text(w, QStringLiteral("lblMargine")),
+             QStringLiteral("Costo materie prime: non calcolato"));
+
+    const auto line = [w](int n, const QString &dish, const QString &quantity,
+                          const QString &price) {
+        child<QLineEdit>(w, numbered("txtDesc", n))->setText(dish);
+        child<QLineEdit>(w, numbered("txtQuant", n))->setText(quantity);
+        child<QLineEdit>(w, numbered("txtPrezzo", n))->setText(price);
+    };
+    line(1, QStringLiteral("Vitello tonnato"), QStringLiteral("80"), QStringLiteral("10"));
+    line(2, QStringLiteral("Bevande"), QStringLiteral("80"), QStringLiteral("2"));
+    QVERIFY(clickButton(w, "cmdCalcola"));
+    // 80 x 3,15 = 252 against 960 before VAT.
+    QCOMPARE(text(w, QStringLiteral("lblMargine")),
+             QStringLiteral("Costo materie prime: € 252,00 - Margine: € 708,00 (73,8 %) - 1 riga "
+                            "senza costo"));
+    // A line typed empties the totals: the cost alone.
+    auto *quantity = child<QLineEdit>(w, QStringLiteral("txtQuant01"));
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_0);
+    QCOMPARE(text(w, QStringLiteral("lblMargine")),
+             QStringLiteral("Costo materie prime: € 2520,00 - 1 riga senza costo"));
+    brisvola::destroyWindows();
 }
 
 QTEST_MAIN(TestFoodCostWindow)
