@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -15,10 +16,15 @@ namespace {
 const QByteArray header = QByteArrayLiteral("Listino 1");
 const QByteArray vatKey = QByteArrayLiteral("IVA");
 
+// The checks of a list of thousands of cells compile each pattern (a literal) once.
 bool matches(const char *pattern, const QString &text)
 {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
-    return re.match(text).hasMatch();
+    static thread_local QHash<const char *, QRegularExpression> compiled;
+    auto re = compiled.constFind(pattern);
+    if (re == compiled.cend())
+        re = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(
+                                          QLatin1String(pattern))));
+    return re->match(text).hasMatch();
 }
 
 bool plainText(const QString &text)
