@@ -56,6 +56,25 @@ Record RecordFile::read(qint64 position) const
     return Record(*m_layout, std::move(bytes));
 }
 
+std::optional<Record> RecordFile::readIfPresent(qint64 position) const
+{
+    const int size = m_layout->recordSize();
+    QFile file(m_path);
+    if (position < 1 || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    try {
+        const FileLock lock(file, FileLock::Mode::Shared);
+        if (!file.seek((position - 1) * size))
+            return std::nullopt;
+        QByteArray bytes = file.read(size);
+        if (bytes.size() != size)
+            return std::nullopt;
+        return Record(*m_layout, std::move(bytes));
+    } catch (const ArchiveError &) {
+        return std::nullopt;
+    }
+}
+
 void RecordFile::write(qint64 position, const Record &record)
 {
     QFile file(m_path);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // One archive file: records of the layout's size back to back, no header. Every call opens the
 // file (creating it empty when missing), does its work and closes it; every failure throws
@@ -23,6 +24,10 @@ public:
     // File length div record size: a trailing partial record is not counted.
     qint64 count() const;
     Record read(qint64 position) const;
+    // Record p when the file holds it whole; nothing when the file is missing, shorter or cannot
+    // be read. Unlike every other call it never creates the file: for the program's own files
+    // kept beside an archive, read without changing a byte.
+    std::optional<Record> readIfPresent(qint64 position) const;
     // Overwrites a stored record; the others are untouched. Like append, it returns only once the
     // record has reached the disk, still under the lock.
     void write(qint64 position, const Record &record);

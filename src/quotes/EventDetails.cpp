@@ -1,12 +1,9 @@
 #include "quotes/EventDetails.h"
 
-#include "archive/ArchiveError.h"
-#include "archive/FileLock.h"
 #include "archive/RecordFile.h"
 #include "archive/RecordLayout.h"
 #include "archive/YearArchive.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace quotes {
@@ -104,18 +101,8 @@ QByteArray encodeEvent(const EventDetails &details)
 
 EventDetails readEventDetails(const QString &year, qint64 position)
 {
-    const int size = eventLayout().recordSize();
-    QFile file(eventFilePath(year));
-    if (position < 1 || !file.open(QIODevice::ReadOnly))
-        return {};
-    try {
-        const FileLock lock(file, FileLock::Mode::Shared);
-        if (!file.seek((position - 1) * size))
-            return {};
-        return decodeEvent(file.read(size));
-    } catch (const ArchiveError &) {
-        return {};
-    }
+    const auto entry = RecordFile(eventFilePath(year), eventLayout()).readIfPresent(position);
+    return entry ? decodeEvent(entry->bytes()) : EventDetails();
 }
 
 void writeEventDetails(const QString &year, qint64 position, const EventDetails &details)

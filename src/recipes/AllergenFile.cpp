@@ -72,21 +72,8 @@ QString allergenFilePath()
 
 allergens::Declaration readAllergens(qint64 position)
 {
-    const int size = allergenLayout().recordSize();
-    QFile file(allergenFilePath());
-    if (position < 1 || !file.open(QIODevice::ReadOnly))
-        return {};
-    try {
-        const FileLock lock(file, FileLock::Mode::Shared);
-        if (!file.seek((position - 1) * size))
-            return {};
-        const QByteArray entry = file.read(size);
-        if (entry.size() != size)
-            return {};
-        return decodeEntry(entry.constData());
-    } catch (const ArchiveError &) {
-        return {};
-    }
+    const auto entry = RecordFile(allergenFilePath(), allergenLayout()).readIfPresent(position);
+    return entry ? decodeEntry(entry->bytes().constData()) : allergens::Declaration();
 }
 
 void writeAllergens(qint64 position, const allergens::Declaration &declaration)

@@ -1,3 +1,4 @@
+#include "AllergenSupport.h"
 #include "TestSupport.h"
 
 #include "archive/ArchiveWindow.h"
@@ -45,16 +46,6 @@ const QString pdfFailure = QStringLiteral(
 } // namespace texts
 
 namespace {
-
-Declaration declared(std::initializer_list<int> contained, std::initializer_list<int> traces = {})
-{
-    Declaration d = Declaration::none();
-    for (int n : contained)
-        d.set(n, State::Contained);
-    for (int n : traces)
-        d.set(n, State::Traces);
-    return d;
-}
 
 template <class T = QWidget> T *child(QWidget *w, const QString &name)
 {

@@ -4,6 +4,7 @@
 #include "recipes/Allergens.h"
 #include "recipes/RecipeRecord.h"
 
+#include "AllergenSupport.h"
 #include "FolderSupport.h"
 
 #include <QCryptographicHash>
@@ -17,17 +18,6 @@ using allergens::Declaration;
 using allergens::State;
 
 namespace {
-
-// A declaration from the numbers it contains and those it may contain as traces.
-Declaration declared(std::initializer_list<int> contained, std::initializer_list<int> traces = {})
-{
-    Declaration d = Declaration::none();
-    for (int n : contained)
-        d.set(n, State::Contained);
-    for (int n : traces)
-        d.set(n, State::Traces);
-    return d;
-}
 
 const Declaration notDeclared{};
 

@@ -8,6 +8,7 @@
 #include "recipes/Ricette.h"
 #include "recipes/StampaRicette.h"
 
+#include "AllergenSupport.h"
 #include "ArchiveTexts.h"
 #include "TestSupport.h"
 
@@ -25,16 +26,6 @@ using allergens::Declaration;
 using allergens::State;
 
 namespace {
-
-Declaration declared(std::initializer_list<int> contained, std::initializer_list<int> traces = {})
-{
-    Declaration d = Declaration::none();
-    for (int n : contained)
-        d.set(n, State::Contained);
-    for (int n : traces)
-        d.set(n, State::Traces);
-    return d;
-}
 
 QString boxName(int n)
 {
