@@ -51,8 +51,10 @@ QString marginText(const QStringList &descriptions, const QStringList &quantitie
     for (qsizetype i = 0; i < descriptions.size(); ++i) {
         if (descriptions.at(i).trimmed().isEmpty())
             continue;
-        // The first recipe of the name with a sheet answers.
+        // Several recipes of the name: those with a sheet answer together, and the safest figure
+        // holds: the dearest portion, or no cost when one of them is incomplete.
         std::optional<long double> portion;
+        bool incomplete = false;
         for (qint64 p : dishes[size_t(i)].positions) {
             auto it = answers.constFind(p);
             if (it == answers.cend()) {
@@ -66,11 +68,15 @@ QString marginText(const QStringList &descriptions, const QStringList &quantitie
                 }
                 it = answers.insert(p, answer);
             }
-            if (it->sheet) {
+            if (!it->sheet)
+                continue;
+            if (!it->portion)
+                incomplete = true;
+            else if (!portion || *it->portion > *portion)
                 portion = it->portion;
-                break;
-            }
         }
+        if (incomplete)
+            portion.reset();
         if (!portion) {
             ++without;
             continue;

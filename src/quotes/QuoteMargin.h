@@ -5,10 +5,11 @@
 
 // The margin of a quote, on screen only: what its dishes cost against what it earns before VAT.
 // A line's dish is found among the recipes as for the allergens (the same name, trimmed, without
-// regard to case, or the recipe's name cut to the line's capacity); the first of its recipes with
-// a cost sheet gives the cost of a portion at today's prices, and the line costs its quantity
-// (1 when empty) times that. A line with a description whose dish has no recipe, no sheet or an
-// incomplete one is a line without cost.
+// regard to case, or the recipe's name cut to the line's capacity); its recipes with a cost sheet
+// give the cost of a portion at today's prices (when several do, the dearest, the safe side of a
+// margin), and the line costs its quantity (1 when empty, as the totals take it) times that. A
+// line with a description whose dish has no recipe, no sheet, or a sheet that is incomplete is a
+// line without cost.
 namespace quotes {
 
 // descriptions and quantities: the lines' texts, in order. totImponibile and totEsente: the

@@ -265,10 +265,17 @@ void TfrmCostoRicetta::btnListinoClick()
     m_list = pricelist::read();
     m_filling = true;
     fillIngredients();
-    // A renamed ingredient shows its new name; the rows keep their ingredients.
-    for (RowWidgets &w : m_rows)
+    // A renamed ingredient shows its new name; the rows keep their ingredients. A name typed
+    // before its ingredient was added to the list now finds it.
+    for (RowWidgets &w : m_rows) {
+        if (w.id == QLatin1String("0")) {
+            const QString id = idOf(w.ingredient->currentText());
+            if (!id.isEmpty())
+                w.id = id;
+        }
         if (const pricelist::Ingredient *found = m_list.find(w.id.toInt()))
             w.ingredient->setEditText(found->name);
+    }
     m_filling = false;
     recompute();
 }

@@ -1,12 +1,9 @@
 #include "recipes/FoodCost.h"
 
-#include "archive/ArchiveError.h"
-#include "archive/FileLock.h"
 #include "archive/NumberText.h"
 #include "archive/RecordFile.h"
 #include "core/ProgramFolder.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -159,21 +156,8 @@ Sheet decodeEntry(const char *entry)
 
 Sheet readSheet(qint64 position)
 {
-    const int size = entrySize();
-    QFile file(costFilePath());
-    if (position < 1 || !file.open(QIODevice::ReadOnly))
-        return {};
-    try {
-        const FileLock lock(file, FileLock::Mode::Shared);
-        if (!file.seek((position - 1) * size))
-            return {};
-        const QByteArray entry = file.read(size);
-        if (entry.size() != size)
-            return {};
-        return decodeEntry(entry.constData());
-    } catch (const ArchiveError &) {
-        return {};
-    }
+    const auto entry = RecordFile(costFilePath(), sheetLayout()).readIfPresent(position);
+    return entry ? decodeEntry(entry->bytes().constData()) : Sheet();
 }
 
 void writeSheet(qint64 position, const Sheet &sheet)

@@ -32,6 +32,14 @@ const QString TfrmListino::writeMessage = QStringLiteral(
     "privilegi di scrittura nella cartella di installazione del programma e che il disco non sia "
     "pieno.");
 const QString TfrmListino::saveQuestion = QStringLiteral("Salvare le modifiche al listino?");
+const QString TfrmListino::changedMessage = QStringLiteral(
+    "Attenzione: il listino è stato modificato da un'altra postazione dopo che è stato aperto "
+    "qui; le modifiche fatte qui non sono state salvate.\r\n\r\nChiudere il listino e riaprirlo "
+    "per vedere quello attuale, poi ripetere le modifiche.");
+const QString TfrmListino::damagedMessage = QStringLiteral(
+    "Attenzione: il file del listino \"Listino.dat\" è danneggiato e non può essere letto.\r\n\r\n"
+    "Salvando, viene sostituito dal listino mostrato qui; un listino intatto si trova nelle "
+    "copie di sicurezza.");
 
 namespace {
 
@@ -101,7 +109,10 @@ TfrmListino::TfrmListino(QWidget *parent) : QDialog(parent)
     buttons->addWidget(chiudi);
     layout->addLayout(buttons);
 
-    const pricelist::PriceList list = pricelist::read();
+    const pricelist::Stored stored = pricelist::readStored();
+    const pricelist::PriceList &list = stored.list;
+    m_storedBytes = stored.bytes;
+    m_damaged = stored.damaged;
     m_filling = true;
     for (const pricelist::Ingredient &i : list.ingredients)
         addRow(i);
@@ -259,10 +270,18 @@ bool TfrmListino::btnSalvaClick()
                                duplicateMessage.arg(current.ingredients[*twice].name.trimmed()));
         return false;
     }
-    if (!pricelist::write(current)) {
+    switch (pricelist::replace(current, m_storedBytes)) {
+    case pricelist::WriteResult::Failed:
         brisvola::showMessage(this, brisvola::MessageKind::Error, writeMessage);
         return false;
+    case pricelist::WriteResult::ChangedElsewhere:
+        brisvola::showMessage(this, brisvola::MessageKind::Warning, changedMessage);
+        return false;
+    case pricelist::WriteResult::Written:
+        break;
     }
+    m_storedBytes = pricelist::encode(current);
+    m_damaged = false;
     m_modified = false;
     m_saved = true;
     return true;
@@ -274,6 +293,15 @@ void TfrmListino::btnChiudiClick()
     if (m_modified && brisvola::askYesNo(this, saveQuestion) && !btnSalvaClick())
         return;
     done(m_saved ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TfrmListino::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_damaged && !m_damageShown) {
+        m_damageShown = true;
+        brisvola::showMessage(this, brisvola::MessageKind::Warning, damagedMessage);
+    }
 }
 
 void TfrmListino::reject()

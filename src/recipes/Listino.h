@@ -13,6 +13,8 @@ class QTableWidgetItem;
 // typed). A cell that is not valid is refused with a plain message and keeps its old value; Salva
 // refuses two ingredients of the same name; Chiudi asks whether to save what changed. Ingredients
 // are never deleted: recipes keep them by number, so that a renamed ingredient stays in them.
+// Salva writes only over the list it read: when another workstation saved the list in the
+// meantime, nothing is written and a message says so.
 class TfrmListino : public QDialog
 {
     Q_OBJECT
@@ -40,9 +42,19 @@ public:
     static const QString duplicateMessage; // %1: the name
     static const QString writeMessage;
     static const QString saveQuestion;
+    static const QString changedMessage;
+    static const QString damagedMessage;
+
+    // The file is there but could not be read: the table starts empty.
+    bool damaged() const { return m_damaged; }
 
     void reject() override;
 
+protected:
+    // A list that could not be read is said once, when the dialog first shows.
+    void showEvent(QShowEvent *event) override;
+
+public:
     // The columns of tblListino.
     enum Column
     {
@@ -62,6 +74,9 @@ private:
     QTableWidget *m_table = nullptr;
     QLineEdit *m_vat = nullptr;
     QString m_vatText;
+    QByteArray m_storedBytes; // what the file held when the list was read
+    bool m_damaged = false;
+    bool m_damageShown = false;
     int m_nextId = 1;
     bool m_modified = false;
     bool m_saved = false;

@@ -1,5 +1,7 @@
 #include "recipes/PriceList.h"
 
+#include "archive/ArchiveError.h"
+#include "archive/FileLock.h"
 #include "core/DiskSync.h"
 #include "core/ProgramFolder.h"
 
@@ -170,23 +172,69 @@ std::optional<PriceList> decode(const QByteArray &bytes)
 
 PriceList read()
 {
+    return readStored().list;
+}
+
+Stored readStored()
+{
+    Stored stored;
     QFile file(priceListPath());
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decode(file.readAll()).value_or(PriceList{});
+        return stored;
+    stored.bytes = file.readAll();
+    if (std::optional<PriceList> list = decode(stored.bytes))
+        stored.list = std::move(*list);
+    else
+        stored.damaged = true;
+    return stored;
+}
+
+namespace {
+
+WriteResult writeLocked(const PriceList &list, const QByteArray *expected)
+{
+    QFile turn(brisvola::programFile(QStringLiteral("Listino.lck")));
+    if (!turn.open(QIODevice::ReadWrite))
+        return WriteResult::Failed;
+    try {
+        const FileLock lock(turn);
+        if (expected) {
+            QFile current(priceListPath());
+            QByteArray bytes;
+            if (current.exists()) {
+                if (!current.open(QIODevice::ReadOnly))
+                    return WriteResult::Failed;
+                bytes = current.readAll();
+                if (current.error() != QFileDevice::NoError)
+                    return WriteResult::Failed;
+            }
+            if (bytes != *expected)
+                return WriteResult::ChangedElsewhere;
+        }
+        QSaveFile file(priceListPath());
+        if (!file.open(QIODevice::WriteOnly))
+            return WriteResult::Failed;
+        const QByteArray bytes = encode(list);
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return WriteResult::Failed;
+        }
+        return commitWhole(file) ? WriteResult::Written : WriteResult::Failed;
+    } catch (const ArchiveError &) {
+        return WriteResult::Failed;
+    }
+}
+
+} // namespace
+
+WriteResult replace(const PriceList &list, const QByteArray &expected)
+{
+    return writeLocked(list, &expected);
 }
 
 bool write(const PriceList &list)
 {
-    QSaveFile file(priceListPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encode(list);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return commitWhole(file);
+    return writeLocked(list, nullptr) == WriteResult::Written;
 }
 
 } // namespace pricelist

@@ -12,7 +12,9 @@
 // ingredient stays in every recipe), and the VAT rate of the sale prices. The file is text
 // (UTF-8): a first line "Listino 1", a line "IVA<tab>rate", then one line per ingredient with its
 // fields separated by tabs. It is written whole or not at all and synced; reading never changes it;
-// a missing or damaged file is an empty list.
+// a missing or damaged file is an empty list. Writers (of this and of other workstations sharing
+// the folder) take turns on the exclusive lock of "Listino.lck", an empty file beside it that is
+// never replaced; readers need no lock, since the file is only ever replaced whole.
 namespace pricelist {
 
 // The units of the list.
@@ -69,7 +71,27 @@ std::optional<PriceList> decode(const QByteArray &bytes);
 
 // The list in the program folder: empty when missing or damaged.
 PriceList read();
-// Replaces the file with the list, synced; false (the file as it was) when it cannot be written.
+
+// The list as the file holds it, with its bytes (empty when there is no file) for a later
+// replace, and whether the file is there but cannot be read.
+struct Stored
+{
+    PriceList list;
+    QByteArray bytes;
+    bool damaged = false;
+};
+Stored readStored();
+
+enum class WriteResult
+{
+    Written,
+    ChangedElsewhere, // the file no longer holds what was read: nothing written
+    Failed            // the file as it was
+};
+// Replaces the file with the list, synced, when it still holds `expected` (what readStored gave
+// when the list was shown); the check and the write are one step under the lock.
+WriteResult replace(const PriceList &list, const QByteArray &expected);
+// Replaces the file with the list whatever it holds; false (the file as it was) on failure.
 bool write(const PriceList &list);
 
 } // namespace pricelist

@@ -300,6 +300,21 @@ private slots:
             QVERIFY(pricelist::read().ingredients.empty());
             QCOMPARE(fileBytes(pricelist::priceListPath()), damaged);
         }
+        // A replace writes only over the bytes it was given, the file missing being none.
+        QVERIFY(QFile::remove(pricelist::priceListPath()));
+        QCOMPARE(pricelist::replace(list, QByteArray("x")),
+                 pricelist::WriteResult::ChangedElsewhere);
+        QVERIFY(!QFileInfo::exists(pricelist::priceListPath()));
+        QCOMPARE(pricelist::replace(list, QByteArray()), pricelist::WriteResult::Written);
+        QCOMPARE(fileBytes(pricelist::priceListPath()), bytes);
+        PriceList changed = list;
+        changed.saleVat = QStringLiteral("22");
+        QCOMPARE(pricelist::replace(changed, QByteArray("Listino 2\nIVA\t10\n")),
+                 pricelist::WriteResult::ChangedElsewhere);
+        QCOMPARE(fileBytes(pricelist::priceListPath()), bytes);
+        QCOMPARE(pricelist::replace(changed, bytes), pricelist::WriteResult::Written);
+        QCOMPARE(pricelist::read(), changed);
+
         // A write cut short by a full disk reports it and leaves the file as it was.
         QVERIFY(writeFile(pricelist::priceListPath(), bytes));
         list.ingredients[0].name = QStringLiteral("Latte parzialmente scremato");
@@ -366,6 +381,19 @@ private slots:
         QVERIFY(pricelist::write(list));
         QCOMPARE(quotes::marginText({dishes[0]}, {QStringLiteral("80")}, QString(), QString()),
                  QStringLiteral("Costo materie prime: € 240,00"));
+
+        // Several recipes of one name: the dearest portion (6,00 against 3,00); one of them
+        // incomplete leaves the line without cost.
+        appendRecipe(QStringLiteral("LASAGNE"));
+        foodcost::writeSheet(
+            5, sheetOf("2", {{QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("kg")}}));
+        QCOMPARE(quotes::marginText({dishes[0]}, {QStringLiteral("80")}, QString(), QString()),
+                 QStringLiteral("Costo materie prime: € 480,00"));
+        appendRecipe(QStringLiteral("Lasagne"));
+        foodcost::writeSheet(
+            6, sheetOf("4", {{QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("g")}}));
+        QCOMPARE(quotes::marginText({dishes[0]}, {QStringLiteral("80")}, QString(), QString()),
+                 QStringLiteral("Costo materie prime: non calcolato"));
     }
 
     void sheetFile()

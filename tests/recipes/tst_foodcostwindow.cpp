@@ -100,6 +100,7 @@ class TestFoodCostWindow : public QObject
 private slots:
     void priceListDialog();
     void priceListChangesAskedAtClose();
+    void priceListSavedOnlyOverWhatItRead();
     void costDialog();
     void recipeWindowKeepsTheSheet();
     void quoteMarginFollowsTheTotals();
@@ -230,6 +231,69 @@ void TestFoodCostWindow::priceListChangesAskedAtClose()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(pricelist::read().ingredients[0].price, QStringLiteral("1,30"));
     }
+}
+
+void TestFoodCostWindow::priceListSavedOnlyOverWhatItRead()
+{
+    TempProgramFolder folder;
+    storePrices();
+    MessageRecorder messages;
+    TfrmListino dialog;
+    dialog.show();
+    QVERIFY(messages.shown.isEmpty());
+    setCell(child<QTableWidget>(&dialog, QStringLiteral("tblListino")), 0, TfrmListino::Price,
+            QStringLiteral("1,30"));
+
+    // Another workstation saves the list in the meantime: nothing of this one is written over it.
+    pricelist::PriceList other = pricelist::read();
+    other.ingredients[1].price = QStringLiteral("0,95");
+    QVERIFY(pricelist::write(other));
+    const QByteArray theirs = fileBytes(pricelist::priceListPath());
+    QVERIFY(clickButton(&dialog, "btnSalva"));
+    QCOMPARE(messages.texts(),
+             QStringList{QStringLiteral(
+                 "Attenzione: il listino è stato modificato da un'altra postazione dopo che è "
+                 "stato aperto qui; le modifiche fatte qui non sono state salvate.\r\n\r\n"
+                 "Chiudere il listino e riaprirlo per vedere quello attuale, poi ripetere le "
+                 "modifiche.")});
+    QCOMPARE(messages.shown[0].kind, brisvola::MessageKind::Warning);
+    QCOMPARE(fileBytes(pricelist::priceListPath()), theirs);
+    QVERIFY(dialog.isVisible());
+
+    // Opened again, it shows the other's list and saves over it.
+    messages.clear();
+    TfrmListino again;
+    again.show();
+    setCell(child<QTableWidget>(&again, QStringLiteral("tblListino")), 0, TfrmListino::Price,
+            QStringLiteral("1,30"));
+    QVERIFY(clickButton(&again, "btnSalva"));
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(pricelist::read().ingredients[0].price, QStringLiteral("1,30"));
+    QCOMPARE(pricelist::read().ingredients[1].price, QStringLiteral("0,95"));
+    // A second Salva of the same window writes over its own first one.
+    setCell(child<QTableWidget>(&again, QStringLiteral("tblListino")), 0, TfrmListino::Price,
+            QStringLiteral("1,35"));
+    QVERIFY(clickButton(&again, "btnSalva"));
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(pricelist::read().ingredients[0].price, QStringLiteral("1,35"));
+
+    // A list that cannot be read is said when the window opens; Salva replaces it.
+    const QByteArray damaged("Listino 1\nIVA\t10\n1\tSale\tq\t1\t100\t\t\n");
+    QVERIFY(writeFile(pricelist::priceListPath(), damaged));
+    TfrmListino broken;
+    QVERIFY(messages.shown.isEmpty());
+    broken.show();
+    QCOMPARE(messages.texts(),
+             QStringList{QStringLiteral(
+                 "Attenzione: il file del listino \"Listino.dat\" è danneggiato e non può essere "
+                 "letto.\r\n\r\nSalvando, viene sostituito dal listino mostrato qui; un listino "
+                 "intatto si trova nelle copie di sicurezza.")});
+    QCOMPARE(fileBytes(pricelist::priceListPath()), damaged);
+    broken.btnNuovoClick();
+    setCell(child<QTableWidget>(&broken, QStringLiteral("tblListino")), 0, TfrmListino::Name,
+            QStringLiteral("Sale"));
+    QVERIFY(broken.btnSalvaClick());
+    QCOMPARE(pricelist::read().ingredients.size(), size_t(1));
 }
 
 void TestFoodCostWindow::costDialog()
