@@ -36,7 +36,7 @@ TfrmCostoRicetta::TfrmCostoRicetta(const foodcost::Sheet &sheet, const QString &
 {
     setObjectName(QStringLiteral("TfrmCostoRicetta"));
     setWindowTitle(QStringLiteral(" Costo della pietanza"));
-    dialogparts::fixDialog(this, 820, 820);
+    dialogparts::fixDialog(this, 820, 700);
     setStyleSheet(QStringLiteral("QDialog { background: #eef4fa; }"));
 
     auto *layout = new QVBoxLayout(this);
@@ -97,17 +97,22 @@ TfrmCostoRicetta::TfrmCostoRicetta(const foodcost::Sheet &sheet, const QString &
 
     QFont bold = font;
     bold.setBold(true);
-    const auto figure = [this, &bold, layout](const char *name) {
+    // The three figures on one line under the rows, so that the dialog fits a 768-pixel screen.
+    auto *figures = new QHBoxLayout;
+    figures->setSpacing(36);
+    const auto figure = [this, &bold, figures](const char *name) {
         auto *label = new QLabel(this);
         label->setObjectName(QLatin1String(name));
         label->setFont(bold);
         label->setStyleSheet(QStringLiteral("color: #10243f;"));
-        layout->addWidget(label);
+        figures->addWidget(label);
         return label;
     };
     m_total = figure("lblTotale");
     m_portion = figure("lblPorzione");
     m_foodCost = figure("lblFoodCost");
+    figures->addStretch(1);
+    layout->addLayout(figures);
     layout->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
