@@ -160,6 +160,24 @@ QStringList ricetteParagraphs()
             "vengono invitati a chiedere al personale. Gli allergeni compaiono anche nella scheda "
             "stampata e in quella esportata in formato RTF."),
         QStringLiteral(
+            "Il pulsante Costo calcola quanto costa una porzione della pietanza. Nel Listino "
+            "ingredienti (pulsante Listino ingredienti della finestra del costo) si indicano, per "
+            "ogni ingrediente "
+            "acquistato, l'unità (kg, l o pezzo), il prezzo per unità, il fornitore e la resa, "
+            "cioè la parte di quanto si acquista che arriva nel piatto dopo pulizia e cottura: "
+            "con una resa dell'80 % un chilo costa come 1,25 kg. Nella scheda dei costi si "
+            "indicano le porzioni e, per ogni ingrediente, la quantità con la sua unità (g o kg "
+            "per gli ingredienti a peso, ml, cl o l per quelli a volume, pz per quelli a pezzo). "
+            "Se l'unità non è dello stesso tipo di quella del listino, se l'ingrediente non è nel "
+            "listino o se manca il prezzo, la riga ne indica il motivo e i totali vengono segnati "
+            "come incompleti: la riga non viene mai contata come se costasse zero. Il food cost "
+            "è il costo di una porzione diviso per il prezzo porzione della ricetta al netto "
+            "dell'IVA sui prezzi di vendita indicata nel listino. La scheda dei costi viene "
+            "salvata con la ricetta quando si preme Salva, e la scritta accanto al pulsante Costo "
+            "mostra il costo di una porzione ai prezzi del listino di oggi. Se un'altra postazione "
+            "salva il listino mentre lo si modifica qui, le modifiche fatte qui non vengono "
+            "salvate: il programma lo segnala e basta riaprire il listino per ripeterle."),
+        QStringLiteral(
             "Il pulsante Duplica serve a registrare più velocemente la scheda di una nuova "
             "ricetta simile ad un'altra già presente in archivio. Tale funzione può essere "
             "utile, ad esempio, se la nuova ricetta da archiviare ha molti elementi in comune "
@@ -333,6 +351,14 @@ QStringList preventiviParagraphs()
             "con la quantità e gli allergeni delle ricette di uguale nome, i piatti da evitare "
             "segnati con ATTENZIONE e il numero di ospiti interessati, le allergie e diete degli "
             "ospiti e le note, senza prezzi né totali."),
+        QStringLiteral(
+            "Accanto al pulsante Calcola compare il costo delle materie prime del preventivo, "
+            "visibile solo sullo schermo e mai nel documento per il cliente: per ogni riga il cui "
+            "piatto ha una ricetta di uguale nome con la scheda dei costi, la quantità per il "
+            "costo di una porzione (se più ricette hanno lo stesso nome, vale la più cara). Dopo "
+            "Calcola compaiono anche il margine rispetto al totale "
+            "imponibile più il totale esente e la sua percentuale; le righe il cui piatto non ha "
+            "un costo, o lo ha incompleto, vengono contate come righe senza costo."),
         QStringLiteral(
             "Una volta compilato, si può visualizzare il preventivo in anteprima per verificare "
             "come apparirà su carta oppure esportarlo in formato PDF o mandarlo direttamente in "

@@ -39,14 +39,14 @@ private slots:
                                  << "L'app Clienti abituali, oltre ad essere utile per semplificare"
                                  << "può essere esportato in un file di Excel.";
         QTest::newRow("ricette")
-            << "App Archivio ricette" << 11
+            << "App Archivio ricette" << 12
             << "L'app Archivio ricette consente di descrivere ciascuna ricetta"
             << "L'intero ricettario può essere esportato in un foglio di Excel.";
         QTest::newRow("menu") << "App Stampa menu" << 8
                               << "L'app Stampa menu è studiata per creare e stampare menu"
                               << "L'archivio dei menu può essere esportato in un file di Excel.";
         QTest::newRow("preventivi")
-            << "App Emissione preventivi" << 12
+            << "App Emissione preventivi" << 13
             << "L'app Emissione preventivi consente di compilare, stampare e archiviare"
             << "in un foglio di lavoro di Microsoft Excel.";
         QTest::newRow("prenotazioni")
@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("copies") << "Copie di sicurezza" << 4
                                 << "Brisvola fa da sé le copie di sicurezza dei propri dati"
                                 << "smettere di fare le copie nella seconda cartella.";
-        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 54 + 5
+        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 56 + 5
                                  << "Brisvola è un software rivolto a ristoranti, trattorie"
                                  << "richieda tempi di apprendimento praticamente nulli.";
     }
@@ -117,7 +117,7 @@ private slots:
         QString &customersLast = expected[9];
         QVERIFY(customersLast.endsWith(QStringLiteral("in un file di Excel.")));
         customersLast.replace(QStringLiteral("di Excel."), QStringLiteral("di Microsoft Excel."));
-        QString &quotesSecond = expected[10 + 11 + 8 + 1];
+        QString &quotesSecond = expected[10 + 12 + 8 + 1];
         QVERIFY(quotesSecond.endsWith(QStringLiteral("preventivi. ")));
         quotesSecond.chop(1);
 

@@ -57,9 +57,13 @@
 #include "recipes/AllergenCriterion.h"
 #include "recipes/AllergenFile.h"
 #include "recipes/Allergeni.h"
+#include "recipes/CostoRicetta.h"
 #include "recipes/CreaRTF.h"
 #include "recipes/ExpRicette.h"
+#include "recipes/FoodCost.h"
 #include "recipes/ImportaPortata.h"
+#include "recipes/Listino.h"
+#include "recipes/PriceList.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipeTargets.h"
 #include "recipes/Ricette.h"
@@ -118,6 +122,38 @@ allergens::Declaration lasagneAllergens()
     return d;
 }
 
+// The cost of the lasagne: four portions over a price list of five ingredients, the eggs
+// without a price yet.
+foodcost::Sheet lasagneCost()
+{
+    foodcost::Sheet sheet;
+    sheet.portions = QStringLiteral("4");
+    sheet.rows[0] = {QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("g")};
+    sheet.rows[1] = {QStringLiteral("2"), QStringLiteral("300"), QStringLiteral("g")};
+    sheet.rows[2] = {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("l")};
+    sheet.rows[3] = {QStringLiteral("4"), QStringLiteral("80"), QStringLiteral("g")};
+    return sheet;
+}
+
+void storePriceList()
+{
+    pricelist::PriceList list;
+    const QDate changed(2026, 3, 2);
+    list.ingredients = {
+        {1, QStringLiteral("Sfoglia all'uovo"), pricelist::kg, QStringLiteral("6,80"),
+         QStringLiteral("100"), QStringLiteral("Pastificio Emiliano"), changed},
+        {2, QStringLiteral("Ragù di carne"), pricelist::kg, QStringLiteral("11,50"),
+         QStringLiteral("100"), QString(), changed},
+        {3, QStringLiteral("Besciamella"), pricelist::litre, QStringLiteral("3,20"),
+         QStringLiteral("100"), QString(), changed},
+        {4, QStringLiteral("Parmigiano Reggiano"), pricelist::kg, QStringLiteral("19,90"),
+         QStringLiteral("90"), QStringLiteral("Caseificio Val d'Enza"), changed},
+        {5, QStringLiteral("Uova"), pricelist::piece, QString(), QStringLiteral("100"), QString(),
+         QDate()},
+    };
+    pricelist::write(list);
+}
+
 void storeRecipes()
 {
     const auto recipe = [](const QString &name, const QString &course, const QString &price,
@@ -148,6 +184,8 @@ void storeRecipes()
            QStringLiteral("16,00"), false);
     // The lasagne declare their allergens, the tiramisù only traces; the roast declares none.
     recipes::writeAllergens(1, lasagneAllergens());
+    storePriceList();
+    foodcost::writeSheet(1, lasagneCost());
     allergens::Declaration tiramisu = allergens::Declaration::none();
     tiramisu.set(8, allergens::State::Traces);
     recipes::writeAllergens(2, tiramisu);
@@ -570,6 +608,13 @@ QList<Entry> entries()
                                                opener<TfrmRicette>("TfrmRicette"));
                    d->setExcluded({3, 7});
                    return d;
+               }),
+        dialog(QStringLiteral("TfrmListino"),
+               [] { return new TfrmListino(opener<TfrmRicette>("TfrmRicette")); }),
+        dialog(QStringLiteral("TfrmCostoRicetta"),
+               [] {
+                   return new TfrmCostoRicetta(lasagneCost(), QStringLiteral("12,50"),
+                                               opener<TfrmRicette>("TfrmRicette"));
                }),
         dialog(QStringLiteral("TfrmWebCam"),
                [] { return new TfrmWebCam(opener<TfrmRicette>("TfrmRicette")); }),
