@@ -73,7 +73,7 @@ void TfrmFornitori::buildCommands(QWidget *panel)
          {"cmdStampa", "Stampa", ":/archive/stampa.svg", 112},
          {"cmdPDF", "Crea PDF", ":/quotes/pdf.svg", 112},
          {"cmdRicontatta", "Da ricontattare", ":/archive/segnalate.svg", 112},
-         {"cmdStorico", "Storico", ":/shell/app_calendario.svg", 112},
+         {"cmdStorico", "Storico", ":/customers/storico.svg", 112},
          {"cmdEsporta", "Esporta archivio", ":/archive/esporta.svg", 112},
          {"cmdGuida", "Guida", ":/archive/guida.svg", 112},
          {"cmdEsci", "Esci", ":/archive/esci.svg", 112}},
