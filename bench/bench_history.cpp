@@ -160,7 +160,7 @@ int main(int argc, char *argv[])
             writeYear(folder, 2017 + y);
     }
 
-    constexpr int runs = 5;
+    constexpr int runs = 7;
     const history::Customer who = customer();
     std::printf("history of one customer: %d years of %d quotes and %d reservations\n", years,
                 quotesPerYear, reservationsPerYear);
@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
             bytes += QFileInfo(file).size();
         }
         const QStringList files = yearFiles(folder, span);
-        const double raw = bench::bestOf(runs, [&] {
+        const auto rawRead = [&] {
             QByteArray block(1 << 20, Qt::Uninitialized);
             for (const QString &path : files) {
                 QFile f(path);
@@ -181,14 +181,21 @@ int main(int argc, char *argv[])
                 while (f.read(block.data(), block.size()) > 0) {
                 }
             }
-        });
+        };
         size_t lines = 0;
         Counting progress;
         resetPeak();
         const double before = peakMiB();
-        const double ms = bench::bestOf(runs, [&] {
-            lines = history::readHistory(spanDir.path(), who, &progress).items.size();
-        });
+        // The two taken in turns, each at its best: the machine is shared, and a run of one
+        // must not meet a quieter moment than the run of the other.
+        double raw = 1e30, ms = 1e30;
+        for (int run = 0; run < runs; ++run) {
+            raw = std::min(raw, bench::bestOf(1, rawRead));
+            ms = std::min(ms, bench::bestOf(1, [&] {
+                              lines =
+                                  history::readHistory(spanDir.path(), who, &progress).items.size();
+                          }));
+        }
         const double peak = peakMiB();
         std::printf("%d year(s), %.0f MiB:\n", span, bytes / 1048576.0);
         bench::printRatio("raw read", raw, raw);

@@ -131,6 +131,16 @@ bool sameCompact(QByteArrayView field, const QByteArray &key)
 
 constexpr qsizetype minPhoneDigits = 6;
 
+// The digits of a field (at most 255 bytes) written to out, without a copy on the heap.
+QByteArrayView digitsInto(QByteArrayView text, char (&out)[256])
+{
+    qsizetype n = 0;
+    for (const char c : text)
+        if (c >= '0' && c <= '9' && n < 256)
+            out[n++] = c;
+    return QByteArrayView(out, n);
+}
+
 // yyyymmdd of a "dd/mm/yyyy" text of the calendar; 0 for anything else.
 int dateKey(QByteArrayView text)
 {
@@ -231,8 +241,11 @@ bool Matcher::quoteMatches(const RecordView &quote) const
         return true;
     if (!m_taxCode.isEmpty() && sameCompact(quote.rawBytes(m_quoteTax), m_taxCode))
         return true;
-    if (!m_vatDigits.isEmpty() && phoneDigits(quote.rawBytes(m_quoteVat)) == m_vatDigits)
-        return true;
+    if (!m_vatDigits.isEmpty()) {
+        char digits[256];
+        if (digitsInto(quote.rawBytes(m_quoteVat), digits) == QByteArrayView(m_vatDigits))
+            return true;
+    }
     return false;
 }
 
@@ -241,7 +254,8 @@ bool Matcher::reservationMatches(const RecordView &reservation) const
     if (sameKey(reservation.rawBytes(m_reservationName), m_name))
         return true;
     if (!m_phones.isEmpty()) {
-        const QByteArray digits = phoneDigits(reservation.rawBytes(m_reservationPhone));
+        char buffer[256];
+        const QByteArrayView digits = digitsInto(reservation.rawBytes(m_reservationPhone), buffer);
         for (const QByteArray &phone : m_phones)
             if (samePhone(digits, phone))
                 return true;
