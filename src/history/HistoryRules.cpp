@@ -597,12 +597,13 @@ History readHistory(const QString &folder, const Customer &customer, Progress *p
         helper.join();
     }
 
+    // The last word is the watcher's: a stop asked at the very end still stops.
+    if (progress && !reading.stop.load() && !progress->advance(total, total))
+        reading.stop.store(true);
     History history;
     history.stopped = reading.stop.load();
     if (history.stopped)
         return history;
-    if (progress)
-        progress->advance(total, total);
     for (size_t i = 0; i < queue.size(); ++i) {
         FileResult &r = results[i];
         if (r.unreadable) {

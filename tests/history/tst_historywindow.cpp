@@ -2,6 +2,7 @@
 // the customer's quotes and reservations of three years, the totals, the double click into the
 // quote and the reservation windows, the print and the warning about a damaged year.
 #include "archive/ArchiveWindow.h"
+#include "archive/ProgressDialog.h"
 #include "archive/RecordFile.h"
 #include "core/WindowSet.h"
 #include "customers/CustomerRecord.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -197,6 +200,39 @@ private slots:
         QCOMPARE(f.messages.texts(),
                  QStringList{"Attenzione: salvare la scheda prima di consultarne lo storico."});
         QCOMPARE(f.messages.shown.first().kind, brisvola::MessageKind::Warning);
+    }
+
+    void interrompiGoesBackToTheCard()
+    {
+        Fixture f;
+        // The reading lasts past half a second; once the progress shows, the user stops it.
+        bool progressShown = false;
+        ProgressDialog::setStepHook([&](QProgressDialog *progress) {
+            if (!progress) {
+                QTest::qSleep(600);
+                return;
+            }
+            progressShown = true;
+            QCOMPARE(progress->findChild<QPushButton *>()->text(), QStringLiteral("Interrompi"));
+            progress->cancel();
+        });
+        bool opened = false;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [&] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                d && d->objectName() == QLatin1String("TfrmStorico")) {
+                opened = true;
+                d->reject();
+            }
+        });
+        guard.start(50);
+        const bool clicked = clickButton(f.w, "cmdStorico");
+        ProgressDialog::setStepHook({});
+        QVERIFY(clicked);
+        QVERIFY(progressShown);
+        QVERIFY(!opened);
+        QVERIFY(f.messages.texts().isEmpty());
+        QVERIFY(f.w->isVisible());
     }
 
     void listsTheCustomersStory()
