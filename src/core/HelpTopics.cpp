@@ -95,6 +95,17 @@ QStringList clientiParagraphs()
             "della posta elettronica compilando in automatico la casella dell'indirizzo del "
             "destinatario."),
         QStringLiteral(
+            "Il pulsante Storico mostra in un unico elenco, dal più recente, tutti i preventivi e "
+            "tutte le prenotazioni del cliente registrati negli archivi di ogni anno: un "
+            "preventivo è del cliente quando ne riporta il nome, il codice fiscale o la partita "
+            "IVA, una prenotazione quando ne riporta il nome, uno dei tre numeri di telefono "
+            "(anche scritto in modo diverso) o l'indirizzo e-mail. Sotto l'elenco compaiono i "
+            "totali: quanti preventivi e per quale importo complessivo, quante prenotazioni, i "
+            "coperti serviti, quanto è stato pagato e quante volte il cliente non si è "
+            "presentato. Facendo doppio clic su una voce si apre il preventivo o la prenotazione "
+            "nella sua finestra, sull'anno a cui appartiene, mentre il pulsante Stampa stampa "
+            "l'elenco. Lo storico si consulta dopo aver salvato la scheda del cliente."),
+        QStringLiteral(
             "La scheda di ogni singolo cliente può essere stampata su carta o salvata in un file "
             "PDF, mentre l'intero archivio anagrafico può essere esportato in un file di Excel."),
     };

@@ -366,12 +366,16 @@ void TfrmPrenotazioni::btnApriClick()
 {
     const std::optional<yearopening::OpenedYear> opened =
         yearopening::openYear(txtAnno, archiveSuffix);
-    if (!opened)
-        return;
-    lblFile->setText(opened->archivePath);
-    setFieldText("lblAnnoRit", opened->year);
-    setFieldText("lblAnnoRic", opened->year);
-    setWindowTitle(caption + QStringLiteral(" anno ") + opened->year);
+    if (opened)
+        openYear(opened->year);
+}
+
+void TfrmPrenotazioni::openYear(const QString &year)
+{
+    lblFile->setText(reservationArchivePath(year));
+    setFieldText("lblAnnoRit", year);
+    setFieldText("lblAnnoRic", year);
+    setWindowTitle(caption + QStringLiteral(" anno ") + year);
     panAvvio->hide();
     panContainer->show();
     m_archive->newCard();

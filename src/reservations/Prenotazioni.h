@@ -36,6 +36,8 @@ public:
     QPushButton *btnApri;
 
     void btnApriClick();
+    // The card panel on the archive of a four-digit year, as Apri leaves it: a new card.
+    void openYear(const QString &year);
     void impRitiroClick();
     void cmdEmailClick();
     void cmdAnteprimaClick();

@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("firstBegins");
         QTest::addColumn<QString>("lastEnds");
-        QTest::newRow("clienti") << "App Clienti abituali" << 10
+        QTest::newRow("clienti") << "App Clienti abituali" << 11
                                  << "L'app Clienti abituali, oltre ad essere utile per semplificare"
                                  << "può essere esportato in un file di Excel.";
         QTest::newRow("ricette")
@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("copies") << "Copie di sicurezza" << 4
                                 << "Brisvola fa da sé le copie di sicurezza dei propri dati"
                                 << "smettere di fare le copie nella seconda cartella.";
-        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 56 + 5
+        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 57 + 5
                                  << "Brisvola è un software rivolto a ristoranti, trattorie"
                                  << "richieda tempi di apprendimento praticamente nulli.";
     }
@@ -114,10 +114,10 @@ private slots:
         for (const HelpTopic &t : helpTopics().mid(1, 6))
             expected += t.paragraphs;
         // The two places where the general topic reads differently.
-        QString &customersLast = expected[9];
+        QString &customersLast = expected[10];
         QVERIFY(customersLast.endsWith(QStringLiteral("in un file di Excel.")));
         customersLast.replace(QStringLiteral("di Excel."), QStringLiteral("di Microsoft Excel."));
-        QString &quotesSecond = expected[10 + 12 + 8 + 1];
+        QString &quotesSecond = expected[11 + 12 + 8 + 1];
         QVERIFY(quotesSecond.endsWith(QStringLiteral("preventivi. ")));
         quotesSecond.chop(1);
 

@@ -30,6 +30,8 @@
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaFornitori.h"
 #include "documents/DocumentDialog.h"
+#include "history/HistoryRules.h"
+#include "history/Storico.h"
 #include "menus/AnteprimaMenu.h"
 #include "menus/ExpMenu.h"
 #include "menus/Menu.h"
@@ -817,6 +819,15 @@ QList<Entry> entries()
                [] { return new TfrmRicontattaFor(opener<TfrmFornitori>("TfrmFornitori")); }),
         dialog(QStringLiteral("TfrmExpFornitori"),
                [] { return new TfrmExpFornitori(opener<TfrmFornitori>("TfrmFornitori")); }),
+        dialog(QStringLiteral("TfrmStorico"),
+               [] {
+                   auto *w = opener<TfrmFornitori>("TfrmFornitori");
+                   const QHash<QString, QString> card = customers::screenValues(w);
+                   return new TfrmStorico(
+                       card.value(QStringLiteral("Ditta")),
+                       history::readHistory(brisvola::programFolder(), history::customerFrom(card)),
+                       w);
+               }),
 
         // The check tools, each with the value of the customer card.
         {QStringLiteral("TfrmCodFisc"),
