@@ -54,7 +54,8 @@ bool isOwnRecordFile(const QString &name)
 bool isTopLevelDataFile(const QString &name)
 {
     static const QStringList fixed = {QStringLiteral("Numerazione.ini"), QStringLiteral("Logo.bmp"),
-                                      brisvola::password::storeFileName};
+                                      brisvola::password::storeFileName,
+                                      QStringLiteral("Coperti.ini")};
     for (const QString &f : fixed)
         if (name.compare(f, Qt::CaseInsensitive) == 0)
             return true;

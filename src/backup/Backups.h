@@ -27,7 +27,8 @@ inline constexpr int keptCopies = 10;
 // The data files of a program folder, as paths relative to it with '/' separators, sorted: the
 // archives (*.pro, <year>.pre, <year>.tav), "Numerazione.ini", "Logo.bmp", the password store,
 // the recipe photos (<position>.jpg), the recipes' allergens ("Allergeni.dat"), the quotes' event
-// details (<year>.evt) and every file below "Documenti_Allegati". Not the program, the manual,
+// details (<year>.evt), the covers available ("Coperti.ini") and every file below
+// "Documenti_Allegati". Not the program, the manual,
 // the exports, the settings of the copies nor the copies themselves.
 QStringList dataFiles(const QString &dataFolder);
 // The archives and the program's own record files beside them ("Allergeni.dat", <year>.evt),

@@ -33,6 +33,11 @@ private:
     QLineEdit *year(QWidget *parent, const QString &name);
     void visualizza(calendar::Period period);
     void imgGuidaClick();
+    // The covers available for each meal and weekday.
+    void btnCopertiClick();
+    // The month row's month at a glance; a day double-clicked there shows that day's summary.
+    void btnVistaMeseClick();
+    void showFailure(const calendar::CheckFailure &failed);
 
     // Holds "avvio", or the keyword of the period chosen; the window closes onto the summary of
     // m_chosen (the launcher when none was chosen).

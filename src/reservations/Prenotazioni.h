@@ -34,6 +34,8 @@ public:
     QFrame *panContainer;
     QLineEdit *txtAnno;
     QPushButton *btnApri;
+    // "Attenzione: questo cliente non si è presentato ..." or empty.
+    QLabel *lblAvvisoCliente = nullptr;
 
     void btnApriClick();
     void impRitiroClick();
@@ -45,6 +47,7 @@ public:
 
 protected:
     void opened() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QFrame *buildStartPanel();
@@ -57,6 +60,10 @@ private:
     void configureArchive();
     QString fieldText(const char *control) const;
     void setFieldText(const char *control, const QString &text);
+    // Asks before a save takes a meal over its covers; false when the answer is No.
+    bool coversAllowSave();
+    // The customer warning from this year's and last year's no-shows of the telephone number.
+    void updateCustomerWarning();
 
     std::unique_ptr<FormBuilder> m_form;
     QList<QWidget *> m_hintClearers;

@@ -44,6 +44,7 @@ QMap<QString, QByteArray> sampleData()
         {QStringLiteral("7.jpg"), QByteArray("\xFF\xD8\xFF\xE0 photo", 10)},
         {QStringLiteral("Allergeni.dat"), QByteArray("10000020000000\0\0", 16)},
         {QStringLiteral("2026.evt"), QByteArray(3734, 'e')},
+        {QStringLiteral("Coperti.ini"), QByteArray("[Pranzo]\r\nSab=80\r\n")},
         {QStringLiteral("Documenti_Allegati/carta d'identità.pdf"), QByteArray("%PDF-1.4")},
         {QStringLiteral("Documenti_Allegati/vecchi/piatti.xls"), QByteArray("<html>")},
     };
