@@ -13,6 +13,7 @@ class QPushButton;
 // The services calendar: four rows choose the period of a reservation summary (today, a day, a
 // month, an interval) and its year. A row's Visualizza checks it, records the year's archive and
 // the kind of summary and closes the window, whose closing shows that summary (or the launcher).
+// Beside them: the covers available for each meal and weekday, and the month at a glance.
 class TfrmCalendarioServizi : public brisvola::LauncherBackground
 {
     Q_OBJECT

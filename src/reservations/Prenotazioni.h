@@ -20,7 +20,8 @@ class QToolButton;
 // panel shows one reservation of that year's archive "<year>.tav" at a time. The shared archive
 // behaviour (navigation, New, Duplicate, Save, hints, Enter chain, focus rectangles) is the
 // session configured in the reservation rules; the window adds the quick fill of today's date and
-// time, the e-mail confirmation and the reservation card.
+// time, the e-mail confirmation, the reservation card, the question before a save takes a meal over
+// the covers available (Coperti.ini), and the warning about a customer who did not come before.
 class TfrmPrenotazioni : public ArchiveFrame
 {
     Q_OBJECT
