@@ -3,9 +3,9 @@
 // window's grid), and the warning about a customer's no-shows over this year and the last.
 #include "BenchSupport.h"
 
-#include "calendar/Capacity.h"
 #include "calendar/CopertiMese.h"
 #include "core/ProgramFolder.h"
+#include "reservations/Capacity.h"
 #include "reservations/NoShows.h"
 #include "reservations/ReservationRecord.h"
 

@@ -3,7 +3,6 @@
 #include "archive/ArchiveForm.h"
 #include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
-#include "calendar/Capacity.h"
 #include "calendar/Coperti.h"
 #include "calendar/CopertiMese.h"
 #include "calendar/RiepPrenotazioni.h"
@@ -12,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/Picture.h"
 #include "core/WindowSet.h"
+#include "reservations/Capacity.h"
 #include "reservations/ReservationRecord.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/Capacity.h"
+#include "reservations/Capacity.h"
 
 #include <QDialog>
 

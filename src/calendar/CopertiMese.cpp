@@ -30,9 +30,11 @@ TfrmCopertiMese::TfrmCopertiMese(int year, int month, Limits limits, QWidget *pa
 
     auto *top = new QHBoxLayout;
     auto *precedente = dialogparts::button(QStringLiteral("btnPrecedente"),
-                                           QStringLiteral("<  Mese precedente"), this);
+                                           QStringLiteral("< Mese precedente"), this);
     auto *successivo = dialogparts::button(QStringLiteral("btnSuccessivo"),
-                                           QStringLiteral("Mese successivo  >"), this);
+                                           QStringLiteral("Mese successivo >"), this);
+    precedente->setMinimumWidth(180);
+    successivo->setMinimumWidth(180);
     lblTitolo = new QLabel(this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setAlignment(Qt::AlignCenter);
@@ -83,21 +85,6 @@ TfrmCopertiMese::TfrmCopertiMese(int year, int month, Limits limits, QWidget *pa
     build();
 }
 
-QColor TfrmCopertiMese::fillColour(Fill fill)
-{
-    switch (fill) {
-    case Fill::Amber:
-        return QColor(0xFF, 0xC8, 0x5A);
-    case Fill::Red:
-        return QColor(0xF2, 0x8B, 0x82);
-    case Fill::Closed:
-        return QColor(0xC8, 0xC8, 0xC8);
-    case Fill::None:
-        break;
-    }
-    return QColor();
-}
-
 void TfrmCopertiMese::build()
 {
     const QString archive = reservations::reservationArchivePath(QString::number(m_year));
@@ -121,7 +108,7 @@ void TfrmCopertiMese::build()
                 item->setData(Qt::BackgroundRole, QColor(0xE4, 0xEA, 0xF1));
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                const QColor colour = fillColour(cell.fill);
+                const QColor colour = monthprint::fillColour(cell.fill);
                 if (colour.isValid())
                     item->setData(Qt::BackgroundRole, colour);
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/Capacity.h"
+#include "reservations/Capacity.h"
 
 #include <QDate>
 #include <QDialog>
@@ -24,9 +24,6 @@ public:
     int month() const { return m_month; }
     // The day double-clicked, when the dialog closed on one.
     std::optional<QDate> chosenDay() const { return m_chosen; }
-
-    // The colours of the days: over 80 % amber, at or over the limit red, closed grey.
-    static QColor fillColour(capacity::Fill fill);
 
 private:
     void build();

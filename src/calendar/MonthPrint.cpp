@@ -1,7 +1,5 @@
 #include "calendar/MonthPrint.h"
 
-#include "calendar/CopertiMese.h"
-
 using brisvola::documents::Report;
 using brisvola::documents::ReportBand;
 using brisvola::documents::ReportObject;
@@ -32,6 +30,21 @@ ReportObject box(const QString &name, const QRectF &rect, const QString &text, Q
 
 } // namespace
 
+QColor fillColour(capacity::Fill fill)
+{
+    switch (fill) {
+    case capacity::Fill::Amber:
+        return QColor(0xFF, 0xC8, 0x5A);
+    case capacity::Fill::Red:
+        return QColor(0xF2, 0x8B, 0x82);
+    case capacity::Fill::Closed:
+        return QColor(0xC8, 0xC8, 0xC8);
+    case capacity::Fill::None:
+        break;
+    }
+    return QColor();
+}
+
 bool fillMonthPage(Report &report, const capacity::MonthView &view)
 {
     ReportBand *band = report.band(QStringLiteral("Mese"));
@@ -55,8 +68,7 @@ bool fillMonthPage(Report &report, const capacity::MonthView &view)
             band->objects.append(
                 box(QStringLiteral("txtCella%1%2").arg(row + 1).arg(day + 1),
                     QRectF(day * width, gridTop + headerHeight + row * height, width, height),
-                    cell.text,
-                    cell.day ? TfrmCopertiMese::fillColour(cell.fill) : QColor(0xee, 0xee, 0xee)));
+                    cell.text, cell.day ? fillColour(cell.fill) : QColor(0xee, 0xee, 0xee)));
         }
     return true;
 }

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "calendar/Capacity.h"
 #include "documents/DocumentDialog.h"
+#include "reservations/Capacity.h"
+
+#include <QColor>
 
 class QWidget;
 
 // The month at a glance on one landscape page: its title, the weeks by the days Monday to Sunday
 // with each day's text and colour, and the month's totals, through the program's document frame.
 namespace monthprint {
+
+// The colours of the days, on screen and on paper: over 80 % amber, at or over the limit red,
+// closed grey; no colour otherwise.
+QColor fillColour(capacity::Fill fill);
 
 inline const QString templatePath = QStringLiteral(":/templates/coperti_mese.json");
 

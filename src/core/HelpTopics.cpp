@@ -451,8 +451,8 @@ QStringList calendarioParagraphs()
             "Il pulsante Stampa riepilogo permette di ottenere su carta il riepilogo delle "
             "prenotazioni visualizzato in quel momento."),
         QStringLiteral(
-            "Il pulsante Coperti disponibili permette di indicare, per la colazione, il pranzo e "
-            "la cena di ogni giorno della settimana, quanti coperti offre il locale: lasciando "
+            "Il pulsante Coperti disponibili permette di indicare quanti coperti offre il locale "
+            "a colazione, a pranzo e a cena in ogni giorno della settimana: lasciando "
             "vuoto il campo non si pone alcun limite, mentre 0 indica che il locale è chiuso. "
             "L'app Prenotazione Tavoli usa questi numeri per avvisare quando una prenotazione "
             "supera i coperti disponibili."),

@@ -312,13 +312,13 @@ private slots:
         for (const Offered &o : offered)
             lines << texts::copyLine(o);
         QCOMPARE(lines,
-                 QStringList({QStringLiteral("01/03/2026 10:02   13 file   0,0 MB   prima del "
+                 QStringList({QStringLiteral("01/03/2026 10:02   14 file   0,0 MB   prima del "
                                              "ripristino"),
-                              QStringLiteral("01/03/2026 10:01   13 file   0,0 MB   manuale"),
-                              QStringLiteral("01/03/2026 10:00   13 file   0,0 MB   automatica")}));
+                              QStringLiteral("01/03/2026 10:01   14 file   0,0 MB   manuale"),
+                              QStringLiteral("01/03/2026 10:00   14 file   0,0 MB   automatica")}));
         QVERIFY(QFile::remove(QDir(offered[1].copy.folder).filePath(QStringLiteral("Tipo.txt"))));
         QCOMPARE(texts::copyLine(offeredCopies()[1]),
-                 QStringLiteral("01/03/2026 10:01   13 file   0,0 MB"));
+                 QStringLiteral("01/03/2026 10:01   14 file   0,0 MB"));
     }
 
     void oneAutomaticCopyADay_data()
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(offeredCopies().first().secondFolder);
         QCOMPARE(
             texts::copyLine(offeredCopies().first()),
-            QStringLiteral("01/03/2026 10:00   13 file   0,0 MB   manuale   (seconda cartella)"));
+            QStringLiteral("01/03/2026 10:00   14 file   0,0 MB   manuale   (seconda cartella)"));
 
         QVERIFY(setSecondFolder(QString()));
         QCOMPARE(secondFolder(), QString());

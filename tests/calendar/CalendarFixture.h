@@ -17,8 +17,8 @@ struct StoredReservation
     QString persons = QStringLiteral("4");
     QString state = QStringLiteral("Confermata");
     QString amount = QStringLiteral("0,00");
-    QString meal = {};
     QString date = {}; // the stored DataRit when it differs from the derived one
+    QString meal = {};
 };
 
 inline qint64 storeReservation(const QString &archive, const StoredReservation &r)

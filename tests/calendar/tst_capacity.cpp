@@ -2,7 +2,7 @@
 // a glance.
 #include "CalendarFixture.h"
 #include "FolderSupport.h"
-#include "calendar/Capacity.h"
+#include "reservations/Capacity.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "calendar/Capacity.h"
+#include "reservations/Capacity.h"
 
 #include "archive/RecordFile.h"
 #include "core/IniFile.h"
