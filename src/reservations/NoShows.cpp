@@ -10,13 +10,19 @@ namespace reservations {
 
 namespace {
 
-QByteArray digitsOf(QByteArrayView bytes)
+// Whether the digits of a stored number, in order, are exactly the wanted ones (no copy made: the
+// scan asks this of every no-show of the year).
+bool sameDigits(QByteArrayView stored, QByteArrayView wanted)
 {
-    QByteArray digits;
-    for (char c : bytes)
-        if (c >= '0' && c <= '9')
-            digits += c;
-    return digits;
+    qsizetype at = 0;
+    for (char c : stored) {
+        if (c < '0' || c > '9')
+            continue;
+        if (at == wanted.size() || wanted[at] != c)
+            return false;
+        ++at;
+    }
+    return at == wanted.size();
 }
 
 bool isNoShow(QByteArrayView state)
@@ -61,7 +67,7 @@ NoShowHistory noShows(const QStringList &archives, const QString &phone)
         try {
             RecordFile(archive, layout).scan([&](qint64, const RecordView &record) {
                 if (!isNoShow(record.trimmedBytes(stato)) ||
-                    digitsOf(record.trimmedBytes(recapito)) != wanted)
+                    !sameDigits(record.rawBytes(recapito), wanted))
                     return true;
                 ++history.count;
                 const QDate date =
