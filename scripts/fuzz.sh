@@ -13,7 +13,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 
 targets=(fuzz_recipe_record fuzz_quote_record fuzz_menu_record fuzz_reservation_record
          fuzz_customer_record fuzz_ini fuzz_password_store fuzz_numbers fuzz_quote_totals
-         fuzz_checks fuzz_cp1252 fuzz_allergen_file)
+         fuzz_checks fuzz_cp1252 fuzz_allergen_file fuzz_price_list fuzz_cost_sheet)
 # The settings and password targets write a file per input: in memory where there is room.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 mkdir -p build-fuzz/faults

@@ -105,6 +105,11 @@ inline QByteArrayView trimField(QByteArrayView bytes)
     return QByteArrayView(begin, end - begin);
 }
 
+// A stored date "dd/mm/yyyy" (blanks around allowed) as yyyymmdd, 0 when it is no date of the
+// calendar: the strict reading of the program's date format on the field's bytes, without
+// decoding them or building a QDate.
+int storedDateKey(QByteArrayView bytes);
+
 // One record's bytes with field access by index or name.
 class Record
 {

@@ -43,7 +43,7 @@ bool matches(const QString &pattern, const QString &name)
 // Like the archives they are copied under their lock.
 bool isOwnRecordFile(const QString &name)
 {
-    static const QStringList own = {QStringLiteral("Allergeni.dat")};
+    static const QStringList own = {QStringLiteral("Allergeni.dat"), QStringLiteral("Costi.dat")};
     for (const QString &f : own)
         if (name.compare(f, Qt::CaseInsensitive) == 0)
             return true;
@@ -54,7 +54,9 @@ bool isOwnRecordFile(const QString &name)
 bool isTopLevelDataFile(const QString &name)
 {
     static const QStringList fixed = {QStringLiteral("Numerazione.ini"), QStringLiteral("Logo.bmp"),
-                                      brisvola::password::storeFileName};
+                                      QStringLiteral("Listino.dat"),
+                                      brisvola::password::storeFileName,
+                                      QStringLiteral("Coperti.ini")};
     for (const QString &f : fixed)
         if (name.compare(f, Qt::CaseInsensitive) == 0)
             return true;

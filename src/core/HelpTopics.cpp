@@ -95,6 +95,17 @@ QStringList clientiParagraphs()
             "della posta elettronica compilando in automatico la casella dell'indirizzo del "
             "destinatario."),
         QStringLiteral(
+            "Il pulsante Storico mostra in un unico elenco, dal più recente, tutti i preventivi e "
+            "tutte le prenotazioni del cliente registrati negli archivi di ogni anno: un "
+            "preventivo è del cliente quando ne riporta il nome, il codice fiscale o la partita "
+            "IVA, una prenotazione quando ne riporta il nome, uno dei tre numeri di telefono "
+            "(anche scritto in modo diverso) o l'indirizzo e-mail. Sotto l'elenco compaiono i "
+            "totali: quanti preventivi e per quale importo complessivo, quante prenotazioni, i "
+            "coperti serviti, quanto è stato pagato e quante volte il cliente non si è "
+            "presentato. Facendo doppio clic su una voce si apre il preventivo o la prenotazione "
+            "nella sua finestra, sull'anno a cui appartiene, mentre il pulsante Stampa stampa "
+            "l'elenco. Lo storico si consulta dopo aver salvato la scheda del cliente."),
+        QStringLiteral(
             "La scheda di ogni singolo cliente può essere stampata su carta o salvata in un file "
             "PDF, mentre l'intero archivio anagrafico può essere esportato in un file di Excel."),
     };
@@ -159,6 +170,24 @@ QStringList ricetteParagraphs()
             "allergene: nel menu stampato la pietanza viene segnata con un asterisco e i clienti "
             "vengono invitati a chiedere al personale. Gli allergeni compaiono anche nella scheda "
             "stampata e in quella esportata in formato RTF."),
+        QStringLiteral(
+            "Il pulsante Costo calcola quanto costa una porzione della pietanza. Nel Listino "
+            "ingredienti (pulsante Listino ingredienti della finestra del costo) si indicano, per "
+            "ogni ingrediente "
+            "acquistato, l'unità (kg, l o pezzo), il prezzo per unità, il fornitore e la resa, "
+            "cioè la parte di quanto si acquista che arriva nel piatto dopo pulizia e cottura: "
+            "con una resa dell'80 % un chilo costa come 1,25 kg. Nella scheda dei costi si "
+            "indicano le porzioni e, per ogni ingrediente, la quantità con la sua unità (g o kg "
+            "per gli ingredienti a peso, ml, cl o l per quelli a volume, pz per quelli a pezzo). "
+            "Se l'unità non è dello stesso tipo di quella del listino, se l'ingrediente non è nel "
+            "listino o se manca il prezzo, la riga ne indica il motivo e i totali vengono segnati "
+            "come incompleti: la riga non viene mai contata come se costasse zero. Il food cost "
+            "è il costo di una porzione diviso per il prezzo porzione della ricetta al netto "
+            "dell'IVA sui prezzi di vendita indicata nel listino. La scheda dei costi viene "
+            "salvata con la ricetta quando si preme Salva, e la scritta accanto al pulsante Costo "
+            "mostra il costo di una porzione ai prezzi del listino di oggi. Se un'altra postazione "
+            "salva il listino mentre lo si modifica qui, le modifiche fatte qui non vengono "
+            "salvate: il programma lo segnala e basta riaprire il listino per ripeterle."),
         QStringLiteral(
             "Il pulsante Duplica serve a registrare più velocemente la scheda di una nuova "
             "ricetta simile ad un'altra già presente in archivio. Tale funzione può essere "
@@ -334,6 +363,14 @@ QStringList preventiviParagraphs()
             "segnati con ATTENZIONE e il numero di ospiti interessati, le allergie e diete degli "
             "ospiti e le note, senza prezzi né totali."),
         QStringLiteral(
+            "Accanto al pulsante Calcola compare il costo delle materie prime del preventivo, "
+            "visibile solo sullo schermo e mai nel documento per il cliente: per ogni riga il cui "
+            "piatto ha una ricetta di uguale nome con la scheda dei costi, la quantità per il "
+            "costo di una porzione (se più ricette hanno lo stesso nome, vale la più cara). Dopo "
+            "Calcola compaiono anche il margine rispetto al totale "
+            "imponibile più il totale esente e la sua percentuale; le righe il cui piatto non ha "
+            "un costo, o lo ha incompleto, vengono contate come righe senza costo."),
+        QStringLiteral(
             "Una volta compilato, si può visualizzare il preventivo in anteprima per verificare "
             "come apparirà su carta oppure esportarlo in formato PDF o mandarlo direttamente in "
             "stampa. La stampa del preventivo riporta in calce l'annotazione che la sua validità "
@@ -400,6 +437,20 @@ QStringList prenotazioniParagraphs()
             "E' possibile visualizzare la scheda di ogni singola prenotazione in anteprima o "
             "stamparla direttamente su carta. Inoltre, l'intero archivio annuale delle "
             "prenotazioni può essere esportato in un file di Excel."),
+        QStringLiteral(
+            "Se nell'app Calendario Servizi sono stati indicati i coperti disponibili, al momento "
+            "del salvataggio il programma somma le persone di tutte le prenotazioni non annullate "
+            "dello stesso giorno e dello stesso pasto (colazione, pranzo o cena). Se con la "
+            "prenotazione si superano i coperti disponibili, oppure se quel giorno il locale è "
+            "chiuso per quel pasto, il programma chiede se salvare comunque la prenotazione: "
+            "rispondendo No la scheda resta com'è e non viene salvata."),
+        QStringLiteral(
+            "Lo stato Non presentato indica un cliente che ha prenotato senza poi presentarsi. "
+            "Quando si lascia il campo del telefono preferenziale, o si visualizza una "
+            "prenotazione, il programma cerca lo stesso numero di telefono (confrontando le sole "
+            "cifre) nelle prenotazioni dell'anno e dell'anno precedente: se il cliente non si è "
+            "presentato altre volte, un avviso in rosso sotto i dati del cliente dice quante "
+            "volte e quando è successo l'ultima volta."),
     };
 }
 
@@ -436,6 +487,20 @@ QStringList calendarioParagraphs()
         QStringLiteral(
             "Il pulsante Stampa riepilogo permette di ottenere su carta il riepilogo delle "
             "prenotazioni visualizzato in quel momento."),
+        QStringLiteral(
+            "Il pulsante Coperti disponibili permette di indicare quanti coperti offre il locale "
+            "a colazione, a pranzo e a cena in ogni giorno della settimana: lasciando "
+            "vuoto il campo non si pone alcun limite, mentre 0 indica che il locale è chiuso. "
+            "L'app Prenotazione Tavoli usa questi numeri per avvisare quando una prenotazione "
+            "supera i coperti disponibili."),
+        QStringLiteral(
+            "Il pulsante Vista mese, accanto al Visualizza del riepilogo mensile, mostra il mese "
+            "scelto in una griglia: per ogni giorno e per ogni pasto riporta le persone prenotate, "
+            "escluse le prenotazioni annullate, e i coperti disponibili. Un giorno è colorato di "
+            "giallo quando un pasto supera l'80% dei coperti, di rosso quando li raggiunge o li "
+            "supera, di grigio quando il locale è chiuso. Con i pulsanti Mese precedente e Mese "
+            "successivo si passa da un mese all'altro, con un doppio clic su un giorno se ne "
+            "visualizza il riepilogo e con il pulsante Stampa si ottiene il mese su carta."),
     };
 }
 

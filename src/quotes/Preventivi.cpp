@@ -20,6 +20,7 @@
 #include "quotes/QuoteChecks.h"
 #include "quotes/QuoteCommands.h"
 #include "quotes/QuoteForm.h"
+#include "quotes/QuoteMargin.h"
 #include "quotes/QuoteRecord.h"
 #include "quotes/QuoteSession.h"
 #include "quotes/QuoteSettings.h"
@@ -462,6 +463,13 @@ QWidget *TfrmPreventivi::buildTotals(QWidget *parent)
     lblAvvisoAllergeni->setStyleSheet(QStringLiteral("color: #b00000;"));
     lblAvvisoAllergeni->setWordWrap(true);
     total->addWidget(lblAvvisoAllergeni, 1);
+    // What the dishes cost and what the quote earns: for the restaurant's eyes only.
+    lblMargine = new QLabel(bar);
+    lblMargine->setObjectName(QStringLiteral("lblMargine"));
+    lblMargine->setFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+    lblMargine->setStyleSheet(QStringLiteral("color: #10243f;"));
+    lblMargine->setWordWrap(true);
+    total->addWidget(lblMargine, 2);
     auto *compute =
         dialogparts::button(QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), bar);
     compute->setFocusPolicy(Qt::NoFocus);
@@ -518,11 +526,13 @@ void TfrmPreventivi::configureArchive()
         showPage(1);
         m_provCliente->setCurrentIndex(-1);
         setEventDetails({});
+        updateMargin();
     };
     // Reading a quote shows its own sheet details; a copy (also into another year) keeps those
     // on screen, and every Salva stores them at the quote's position of its year.
     m_archive->hooks.shown = [this](qint64 p) {
         setEventDetails(quotes::readEventDetails(year(), p));
+        updateMargin();
     };
     m_archive->hooks.besideRecord = [this](qint64 p) {
         quotes::writeEventDetails(year(), p, m_event);
@@ -601,7 +611,10 @@ void TfrmPreventivi::configureArchive()
     for (int line = 1; line <= quotes::lineCount; ++line)
         connect(archiveform::require<QLineEdit>(this, QStringLiteral("txt") +
                                                           quotes::lineField("Desc", line)),
-                &QLineEdit::editingFinished, this, &TfrmPreventivi::updateAllergyWarning);
+                &QLineEdit::editingFinished, this, [this] {
+                    updateAllergyWarning();
+                    updateMargin();
+                });
 
     // Find, the pending list, the documents, the export and the dish imports.
     quotes::connectQuoteCommands(this, m_archive, [this] { return lblFile->text(); });
@@ -631,6 +644,7 @@ void TfrmPreventivi::clearTotals()
 {
     for (QLabel *t : m_totals)
         t->clear();
+    updateMargin();
 }
 
 void TfrmPreventivi::cmdCalcolaClick()
@@ -658,6 +672,21 @@ void TfrmPreventivi::cmdCalcolaClick()
     const QString totals[] = {q.totImponibile, q.totImposta, q.totIva, q.totEsente, q.totFattura};
     for (int i = 0; i < 5; ++i)
         m_totals[i]->setText(totals[i]);
+    updateMargin();
+}
+
+void TfrmPreventivi::updateMargin()
+{
+    if (!lblMargine || !m_lines[0].desc)
+        return; // still being built
+    QStringList descriptions;
+    QStringList quantities;
+    for (const LineControls &lc : m_lines) {
+        descriptions.append(lc.desc->text());
+        quantities.append(lc.quant->text());
+    }
+    lblMargine->setText(
+        quotes::marginText(descriptions, quantities, m_totals[0]->text(), m_totals[3]->text()));
 }
 
 void TfrmPreventivi::showPage(int page)

@@ -55,6 +55,8 @@ public:
     void cmdSchedaEventoClick();
     // lblAvvisoAllergeni: the dishes of the lines that contain an allergen of the guests.
     void updateAllergyWarning();
+    // lblMargine, on screen only: the cost of the dishes and the margin against the totals.
+    void updateMargin();
 
     // Hidden state.
     QLabel *lblFile;
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<FormBuilder> m_form;
     quotes::EventDetails m_event;
     QLabel *lblAvvisoAllergeni = nullptr;
+    QLabel *lblMargine = nullptr;
     std::array<LineControls, 30> m_lines;
     std::array<QFrame *, 6> m_pages{};
     QStackedLayout *m_pageStack = nullptr;

@@ -122,6 +122,7 @@ std::vector<DishRecipes> findDishes(const QStringList &dishNames, int capacity)
             dishesByKey[key].append(i);
     }
     std::vector<QList<allergens::Declaration>> found(dishNames.size());
+    std::vector<QList<qint64>> positions(dishNames.size());
     if (!dishesByKey.isEmpty()) {
         const RecordLayout &layout = recipeLayout();
         const int name = layout.field("Nome");
@@ -143,8 +144,10 @@ std::vector<DishRecipes> findDishes(const QStringList &dishNames, int capacity)
                 if (dishes == dishesByKey.cend() && raw.size() > capacity)
                     dishes = dishesByKey.constFind(dishKey(raw.left(capacity)));
                 if (dishes != dishesByKey.cend())
-                    for (int i : *dishes)
+                    for (int i : *dishes) {
                         found[i].append(table.at(position));
+                        positions[i].append(position);
+                    }
                 return true;
             });
         } catch (const ArchiveError &) {
@@ -153,8 +156,9 @@ std::vector<DishRecipes> findDishes(const QStringList &dishNames, int capacity)
     }
     std::vector<DishRecipes> result;
     result.reserve(found.size());
-    for (const QList<allergens::Declaration> &recipes : found)
-        result.push_back({allergens::combined(recipes), int(recipes.size())});
+    for (size_t i = 0; i < found.size(); ++i)
+        result.push_back(
+            {allergens::combined(found[i]), int(found[i].size()), std::move(positions[i])});
     return result;
 }
 

@@ -58,6 +58,7 @@ struct DishRecipes
 {
     allergens::Declaration allergens;
     int recipes = 0;
+    QList<qint64> positions; // the recipes' positions, ascending
 };
 std::vector<DishRecipes> findDishes(const QStringList &dishNames, int capacity);
 

@@ -7,6 +7,7 @@
 #include "core/Picture.h"
 #include "recipes/AllergenFile.h"
 #include "recipes/Allergeni.h"
+#include "recipes/CostoRicetta.h"
 #include "recipes/ImportaPortata.h"
 #include "recipes/PhotoFiles.h"
 #include "recipes/RecipeForm.h"
@@ -135,6 +136,16 @@ void TfrmRicette::buildFields(QWidget *panel)
     stateFont.setBold(true);
     lblAllergeni->setFont(stateFont);
     lblAllergeni->setStyleSheet(QStringLiteral("color: #10243f;"));
+    // The right half of the foot: the cost of a portion, its button and the figures.
+    auto *costButton = photoButton("cmdCosto", QStringLiteral("Costo"), ":/quotes/euro.svg", 0);
+    costButton->setGeometry(430, 664, 122, 28);
+    connect(costButton, &QPushButton::clicked, this, [this] { cmdCostoClick(); });
+    lblCosto = new QLabel(panel);
+    lblCosto->setObjectName(QStringLiteral("lblCosto"));
+    lblCosto->setGeometry(560, 664, 435, 28);
+    lblCosto->setWordWrap(true);
+    lblCosto->setFont(stateFont);
+    lblCosto->setStyleSheet(QStringLiteral("color: #10243f;"));
 
     // The white box of the flag, its picture before the check box.
     m_flagBox = new QWidget(panel);
@@ -196,6 +207,7 @@ void TfrmRicette::configureArchive()
         {"btnCancFoto", "Cancella la foto."},
         {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali."},
         {"cmdAllergeni", "Indica gli allergeni contenuti nella pietanza o presenti in tracce."},
+        {"cmdCosto", "Calcola il costo della pietanza dagli ingredienti del listino."},
     });
     m_archive->setHintClearers(
         {this, m_panel, m_photoFrame, m_flagBox,
@@ -207,20 +219,39 @@ void TfrmRicette::configureArchive()
     m_archive->hooks.clear = [this] {
         setPhoto(recipes::placeholderPhoto());
         setAllergens({});
+        setCostSheet({});
     };
-    // A copy keeps the allergens of its recipe; its Salva stores them at its own position.
+    // A copy keeps the allergens and the cost sheet of its recipe; its Salva stores them at its
+    // own position.
     m_archive->hooks.duplicate = [this] { setPhoto(recipes::placeholderPhoto()); };
     m_archive->hooks.beforeSave = [this] { txtPrezzoExit(); };
     m_archive->hooks.shown = [this](qint64 p) {
         loadPhoto(p);
         setAllergens(recipes::readAllergens(p));
+        setCostSheet(foodcost::readSheet(p));
     };
-    m_archive->hooks.besideRecord = [this](qint64 p) { recipes::writeAllergens(p, m_allergens); };
+    m_archive->hooks.besideRecord = [this](qint64 p) {
+        recipes::writeAllergens(p, m_allergens);
+        foodcost::writeSheet(p, m_costSheet);
+    };
     m_archive->hooks.stored = [this](qint64 p) { storePhoto(p); };
+
+    // The food cost follows the sale price as it is typed.
+    if (auto *price = qobject_cast<QLineEdit *>(m_archive->control("Prezzo")))
+        connect(price, &QLineEdit::editingFinished, this, [this] { showCost(); });
 
     connectDialogs();
     setPhoto(recipes::placeholderPhoto());
     setAllergens({});
+    setCostSheet({});
+}
+
+TfrmRicette::~TfrmRicette()
+{
+    // The price field loses the focus as the window's children go, after this part of the
+    // window is gone: its signal must no longer reach showCost.
+    if (QObject *price = m_archive->control("Prezzo"))
+        price->disconnect(this);
 }
 
 bool TfrmRicette::eventFilter(QObject *watched, QEvent *event)
@@ -256,6 +287,7 @@ void TfrmRicette::txtPrezzoExit()
     const QString normalised = recipes::normalisePrice(price->text());
     if (normalised != price->text())
         price->setText(normalised);
+    showCost();
 }
 
 void TfrmRicette::setPhoto(const QImage &photo)
@@ -331,6 +363,33 @@ void TfrmRicette::cmdAllergeniClick()
 {
     if (const auto applied = TfrmAllergeni::declare(this, m_allergens))
         setAllergens(*applied);
+}
+
+void TfrmRicette::setCostSheet(const foodcost::Sheet &sheet)
+{
+    m_costSheet = sheet;
+    showCost();
+}
+
+QString TfrmRicette::salePrice() const
+{
+    auto *price = qobject_cast<QLineEdit *>(m_archive->control("Prezzo"));
+    return price ? price->text() : QString();
+}
+
+void TfrmRicette::showCost()
+{
+    lblCosto->setText(foodcost::cost(m_costSheet, pricelist::read(), salePrice()).stateText());
+}
+
+void TfrmRicette::cmdCostoClick()
+{
+    const std::optional<foodcost::Sheet> applied =
+        TfrmCostoRicetta::edit(this, m_costSheet, salePrice());
+    if (applied)
+        m_costSheet = *applied;
+    // The price list may have changed even when the sheet did not.
+    showCost();
 }
 
 void TfrmRicette::impPortataClick()

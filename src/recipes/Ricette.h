@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveFrame.h"
 #include "recipes/Allergens.h"
+#include "recipes/FoodCost.h"
 
 #include <QImage>
 
@@ -20,6 +21,7 @@ class TfrmRicette : public ArchiveFrame
     Q_OBJECT
 public:
     explicit TfrmRicette(QWidget *parent = nullptr);
+    ~TfrmRicette() override;
 
     // The photo of the card on screen (the placeholder picture when none was loaded).
     QImage photo() const { return m_photo; }
@@ -31,6 +33,11 @@ public:
     const allergens::Declaration &allergens() const { return m_allergens; }
     void setAllergens(const allergens::Declaration &declaration);
 
+    // The cost sheet of the card on screen, as applied in the cost dialog; Salva stores it beside
+    // the recipe. lblCosto shows the cost of a portion from today's price list.
+    const foodcost::Sheet &costSheet() const { return m_costSheet; }
+    void setCostSheet(const foodcost::Sheet &sheet);
+
     static const QString photoSaveFailedMessage;
     static const QString photoStoreFailedMessage;
 
@@ -41,6 +48,7 @@ public:
     void btnCancFotoClick();
     void btnZoomFotoClick();
     void cmdAllergeniClick();
+    void cmdCostoClick();
     void impPortataClick();
     // The dialogs of find, print, RTF, export and the flagged list (RicetteDialogs.cpp).
     void cmdTrovaClick();
@@ -61,10 +69,14 @@ private:
     void showPhoto();
     void loadPhoto(qint64 position);
     void storePhoto(qint64 position);
+    void showCost();
+    QString salePrice() const;
 
     QImage m_photo;
     allergens::Declaration m_allergens;
     QLabel *lblAllergeni = nullptr;
+    foodcost::Sheet m_costSheet;
+    QLabel *lblCosto = nullptr;
     QWidget *m_panel = nullptr;
     QFrame *m_photoFrame = nullptr;
     QWidget *m_flagBox = nullptr;

@@ -43,7 +43,10 @@ QMap<QString, QByteArray> sampleData()
         {QStringLiteral("unins000.dll"), QByteArray("[Accesso]\r\nValore=XYZ\r\n")},
         {QStringLiteral("7.jpg"), QByteArray("\xFF\xD8\xFF\xE0 photo", 10)},
         {QStringLiteral("Allergeni.dat"), QByteArray("10000020000000\0\0", 16)},
+        {QStringLiteral("Costi.dat"), QByteArray(526, 'c')},
+        {QStringLiteral("Listino.dat"), QByteArray("Listino 1\nIVA\t10\n")},
         {QStringLiteral("2026.evt"), QByteArray(3734, 'e')},
+        {QStringLiteral("Coperti.ini"), QByteArray("[Pranzo]\r\nSab=80\r\n")},
         {QStringLiteral("Documenti_Allegati/carta d'identità.pdf"), QByteArray("%PDF-1.4")},
         {QStringLiteral("Documenti_Allegati/vecchi/piatti.xls"), QByteArray("<html>")},
     };
@@ -168,6 +171,8 @@ private slots:
         QCOMPARE(copied, QByteArray(1000, 'C') + QByteArray(500, 'A') + QByteArray(500, 'B'));
         // The program's own record files beside the archives are copied the same way.
         QVERIFY(isArchive(QStringLiteral("Allergeni.dat")));
+        QVERIFY(isArchive(QStringLiteral("Costi.dat")));
+        QVERIFY(!isArchive(QStringLiteral("Listino.dat")));
         QVERIFY(isArchive(QStringLiteral("2026.evt")));
         QVERIFY(!isArchive(QStringLiteral("Documenti_Allegati/Allergeni.dat")));
     }
@@ -311,13 +316,13 @@ private slots:
         for (const Offered &o : offered)
             lines << texts::copyLine(o);
         QCOMPARE(lines,
-                 QStringList({QStringLiteral("01/03/2026 10:02   13 file   0,0 MB   prima del "
+                 QStringList({QStringLiteral("01/03/2026 10:02   16 file   0,0 MB   prima del "
                                              "ripristino"),
-                              QStringLiteral("01/03/2026 10:01   13 file   0,0 MB   manuale"),
-                              QStringLiteral("01/03/2026 10:00   13 file   0,0 MB   automatica")}));
+                              QStringLiteral("01/03/2026 10:01   16 file   0,0 MB   manuale"),
+                              QStringLiteral("01/03/2026 10:00   16 file   0,0 MB   automatica")}));
         QVERIFY(QFile::remove(QDir(offered[1].copy.folder).filePath(QStringLiteral("Tipo.txt"))));
         QCOMPARE(texts::copyLine(offeredCopies()[1]),
-                 QStringLiteral("01/03/2026 10:01   13 file   0,0 MB"));
+                 QStringLiteral("01/03/2026 10:01   16 file   0,0 MB"));
     }
 
     void oneAutomaticCopyADay_data()
@@ -369,7 +374,7 @@ private slots:
         QVERIFY(offeredCopies().first().secondFolder);
         QCOMPARE(
             texts::copyLine(offeredCopies().first()),
-            QStringLiteral("01/03/2026 10:00   13 file   0,0 MB   manuale   (seconda cartella)"));
+            QStringLiteral("01/03/2026 10:00   16 file   0,0 MB   manuale   (seconda cartella)"));
 
         QVERIFY(setSecondFolder(QString()));
         QCOMPARE(secondFolder(), QString());

@@ -12,6 +12,8 @@
 #include "backup/Backups.h"
 #include "backup/Copie.h"
 #include "calendar/CalendarioServizi.h"
+#include "calendar/Coperti.h"
+#include "calendar/CopertiMese.h"
 #include "checks/Carta.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
@@ -30,6 +32,8 @@
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaFornitori.h"
 #include "documents/DocumentDialog.h"
+#include "history/HistoryRules.h"
+#include "history/Storico.h"
 #include "menus/AnteprimaMenu.h"
 #include "menus/ExpMenu.h"
 #include "menus/Menu.h"
@@ -57,9 +61,13 @@
 #include "recipes/AllergenCriterion.h"
 #include "recipes/AllergenFile.h"
 #include "recipes/Allergeni.h"
+#include "recipes/CostoRicetta.h"
 #include "recipes/CreaRTF.h"
 #include "recipes/ExpRicette.h"
+#include "recipes/FoodCost.h"
 #include "recipes/ImportaPortata.h"
+#include "recipes/Listino.h"
+#include "recipes/PriceList.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipeTargets.h"
 #include "recipes/Ricette.h"
@@ -118,6 +126,38 @@ allergens::Declaration lasagneAllergens()
     return d;
 }
 
+// The cost of the lasagne: four portions over a price list of five ingredients, the eggs
+// without a price yet.
+foodcost::Sheet lasagneCost()
+{
+    foodcost::Sheet sheet;
+    sheet.portions = QStringLiteral("4");
+    sheet.rows[0] = {QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("g")};
+    sheet.rows[1] = {QStringLiteral("2"), QStringLiteral("300"), QStringLiteral("g")};
+    sheet.rows[2] = {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("l")};
+    sheet.rows[3] = {QStringLiteral("4"), QStringLiteral("80"), QStringLiteral("g")};
+    return sheet;
+}
+
+void storePriceList()
+{
+    pricelist::PriceList list;
+    const QDate changed(2026, 3, 2);
+    list.ingredients = {
+        {1, QStringLiteral("Sfoglia all'uovo"), pricelist::kg, QStringLiteral("6,80"),
+         QStringLiteral("100"), QStringLiteral("Pastificio Emiliano"), changed},
+        {2, QStringLiteral("Ragù di carne"), pricelist::kg, QStringLiteral("11,50"),
+         QStringLiteral("100"), QString(), changed},
+        {3, QStringLiteral("Besciamella"), pricelist::litre, QStringLiteral("3,20"),
+         QStringLiteral("100"), QString(), changed},
+        {4, QStringLiteral("Parmigiano Reggiano"), pricelist::kg, QStringLiteral("19,90"),
+         QStringLiteral("90"), QStringLiteral("Caseificio Val d'Enza"), changed},
+        {5, QStringLiteral("Uova"), pricelist::piece, QString(), QStringLiteral("100"), QString(),
+         QDate()},
+    };
+    pricelist::write(list);
+}
+
 void storeRecipes()
 {
     const auto recipe = [](const QString &name, const QString &course, const QString &price,
@@ -148,6 +188,8 @@ void storeRecipes()
            QStringLiteral("16,00"), false);
     // The lasagne declare their allergens, the tiramisù only traces; the roast declares none.
     recipes::writeAllergens(1, lasagneAllergens());
+    storePriceList();
+    foodcost::writeSheet(1, lasagneCost());
     allergens::Declaration tiramisu = allergens::Declaration::none();
     tiramisu.set(8, allergens::State::Traces);
     recipes::writeAllergens(2, tiramisu);
@@ -254,6 +296,19 @@ void storeReservations()
                 QStringLiteral("6"), QStringLiteral("180,00"));
     reservation(QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("Verdi Anna"),
                 QStringLiteral("4"), QStringLiteral("96,00"));
+}
+
+// Covers for the calendar's dialogs: dinner of Thursday nearly full with the records above,
+// lunch closed on Monday, lunch of the weekend limited.
+capacity::Limits catalogueLimits()
+{
+    capacity::Limits limits;
+    limits.setLimit(1, 0, 0);
+    limits.setLimit(1, 5, 80);
+    limits.setLimit(1, 6, 60);
+    limits.setLimit(2, 3, 9);
+    limits.setLimit(2, 5, 120);
+    return limits;
 }
 
 // --- opening -----------------------------------------------------------------------------
@@ -571,6 +626,13 @@ QList<Entry> entries()
                    d->setExcluded({3, 7});
                    return d;
                }),
+        dialog(QStringLiteral("TfrmListino"),
+               [] { return new TfrmListino(opener<TfrmRicette>("TfrmRicette")); }),
+        dialog(QStringLiteral("TfrmCostoRicetta"),
+               [] {
+                   return new TfrmCostoRicetta(lasagneCost(), QStringLiteral("12,50"),
+                                               opener<TfrmRicette>("TfrmRicette"));
+               }),
         dialog(QStringLiteral("TfrmWebCam"),
                [] { return new TfrmWebCam(opener<TfrmRicette>("TfrmRicette")); }),
         dialog(QStringLiteral("TfrmZoom"),
@@ -752,6 +814,18 @@ QList<Entry> entries()
                              {"txtGiornoIN02", QStringLiteral("31")},
                              {"txtMeseIN02", QStringLiteral("03")}});
          }},
+        dialog(QStringLiteral("TfrmCoperti"),
+               [] {
+                   auto *d = new TfrmCoperti(capacity::limitsPath(),
+                                             shown(QStringLiteral("TfrmCalendarioServizi")));
+                   d->setLimits(catalogueLimits());
+                   return d;
+               }),
+        dialog(QStringLiteral("TfrmCopertiMese"),
+               [] {
+                   return new TfrmCopertiMese(2026, 3, catalogueLimits(),
+                                              shown(QStringLiteral("TfrmCalendarioServizi")));
+               }),
 
         // Regular customers.
         {QStringLiteral("TfrmFornitori"),
@@ -772,6 +846,15 @@ QList<Entry> entries()
                [] { return new TfrmRicontattaFor(opener<TfrmFornitori>("TfrmFornitori")); }),
         dialog(QStringLiteral("TfrmExpFornitori"),
                [] { return new TfrmExpFornitori(opener<TfrmFornitori>("TfrmFornitori")); }),
+        dialog(QStringLiteral("TfrmStorico"),
+               [] {
+                   auto *w = opener<TfrmFornitori>("TfrmFornitori");
+                   const QHash<QString, QString> card = customers::screenValues(w);
+                   return new TfrmStorico(
+                       card.value(QStringLiteral("Ditta")),
+                       history::readHistory(brisvola::programFolder(), history::customerFrom(card)),
+                       w);
+               }),
 
         // The check tools, each with the value of the customer card.
         {QStringLiteral("TfrmCodFisc"),
