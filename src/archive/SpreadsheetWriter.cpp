@@ -7,10 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 namespace spreadsheet {
 
@@ -29,92 +26,14 @@ QByteArray cellBytes(const Column &column, const RecordView &record)
     return cp1252::encode(column.value(record).trimmed());
 }
 
+Writer::Writer(QIODevice &device, const QString &sheetName, const QList<Column> &columns)
+    : m_device(device), m_sheet(sheetName), m_columns(columns)
+{
+}
+
 namespace {
 constexpr qsizetype blockSize = 1 << 20; // what goes to the device at a time
 } // namespace
-
-// The device's writes on a second thread: a full block is handed over and written there while
-// the rows of the next one are made. One block waits at most; the writer then waits for it.
-class WriteBehind
-{
-public:
-    explicit WriteBehind(QIODevice &device) : m_device(device)
-    {
-        m_worker = std::thread([this] { run(); });
-    }
-
-    ~WriteBehind() { finish(); }
-
-    // Hands the first used bytes of full over to be written; gives back an empty buffer of the
-    // same room to fill next.
-    QByteArray write(QByteArray full, qsizetype used)
-    {
-        std::unique_lock<std::mutex> guard(m_mutex);
-        m_changed.wait(guard, [&] { return !m_busy; });
-        QByteArray free = std::move(m_spare);
-        m_block = std::move(full);
-        m_blockUsed = used;
-        m_busy = true;
-        guard.unlock();
-        m_changed.notify_all();
-        if (free.size() < m_block.size())
-            free.resize(m_block.size());
-        return free;
-    }
-
-    // Waits for every block handed over; false when a write failed.
-    bool finish()
-    {
-        {
-            std::unique_lock<std::mutex> guard(m_mutex);
-            m_changed.wait(guard, [&] { return !m_busy; });
-            m_stop = true;
-        }
-        m_changed.notify_all();
-        if (m_worker.joinable())
-            m_worker.join();
-        return m_ok;
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock<std::mutex> guard(m_mutex);
-        for (;;) {
-            m_changed.wait(guard, [&] { return m_busy || m_stop; });
-            if (!m_busy)
-                return;
-            guard.unlock();
-            const bool ok = m_device.write(m_block.constData(), m_blockUsed) == m_blockUsed;
-            guard.lock();
-            m_ok = m_ok && ok;
-            m_spare = std::move(m_block);
-            m_busy = false;
-            m_changed.notify_all();
-        }
-    }
-
-    QIODevice &m_device;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    QByteArray m_block; // being written while m_busy
-    qsizetype m_blockUsed = 0;
-    QByteArray m_spare; // written, to be filled again
-    bool m_busy = false;
-    bool m_stop = false;
-    bool m_ok = true;
-    std::thread m_worker;
-};
-
-Writer::Writer(QIODevice &device, const QString &sheetName, const QList<Column> &columns,
-               Device writes)
-    : m_device(device), m_sheet(sheetName), m_columns(columns)
-{
-    if (writes == Device::SecondThread)
-        m_behind = std::make_unique<WriteBehind>(device);
-}
-
-Writer::~Writer() = default;
 
 char *Writer::room(qsizetype bytes)
 {
@@ -135,9 +54,7 @@ void Writer::put(const QByteArray &bytes)
 
 void Writer::flush()
 {
-    if (m_used > 0 && m_behind)
-        m_buffer = m_behind->write(std::move(m_buffer), m_used);
-    else if (m_used > 0 && m_device.write(m_buffer.constData(), m_used) != m_used)
+    if (m_used > 0 && m_device.write(m_buffer.constData(), m_used) != m_used)
         m_ok = false;
     m_used = 0;
     // The progress shown between two blocks may have painted.
@@ -305,8 +222,6 @@ bool Writer::end()
 {
     put(QByteArrayLiteral("</table></body></html>"));
     flush();
-    if (m_behind && !m_behind->finish())
-        m_ok = false;
     return m_ok;
 }
 
@@ -316,7 +231,7 @@ bool write(const QString &path, const QString &sheetName, const QList<Column> &c
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    Writer writer(file, sheetName, columns, Writer::Device::SecondThread);
+    Writer writer(file, sheetName, columns);
     writer.begin();
     const bool whole = writeRows(writer);
     if (!writer.end() || !whole) {

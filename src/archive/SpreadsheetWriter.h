@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 class QIODevice;
 
@@ -35,24 +34,11 @@ QByteArray cellBytes(const Column &column, const RecordView &record);
 Column field(const RecordLayout &layout, const char *fieldName, const QString &header, int width,
              bool alignRight = false);
 
-class WriteBehind;
-
 // Writes the file piece by piece into a device (a QSaveFile, a buffer).
 class Writer
 {
 public:
-    enum class Device
-    {
-        SameThread,  // every write to the device is made by the caller
-        SecondThread // full blocks are written by a second thread while the next one is made;
-                     // the device must not be touched until end() has returned
-    };
-
-    Writer(QIODevice &device, const QString &sheetName, const QList<Column> &columns,
-           Device writes = Device::SameThread);
-    ~Writer();
-    Writer(const Writer &) = delete;
-    Writer &operator=(const Writer &) = delete;
+    Writer(QIODevice &device, const QString &sheetName, const QList<Column> &columns);
     // The document start, the workbook description and the header row.
     void begin();
     // One data row: each cell trimmed, with "&", "<" and ">" written as entities so that the
@@ -75,7 +61,6 @@ private:
     QByteArray m_buffer; // its first m_used bytes are waiting for the device
     qsizetype m_used = 0;
     bool m_ok = true;
-    std::unique_ptr<WriteBehind> m_behind;
 };
 
 // Writes the whole file at path, the rows given by writeRows through the writer; the previous file
