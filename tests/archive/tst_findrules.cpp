@@ -46,6 +46,7 @@ private slots:
     void spreadsheetBytes();
     void spreadsheetEscapesLongCells();
     void spreadsheetFailureKeepsOldFile();
+    void spreadsheetOfManyBlocks();
 };
 
 void TestFindRules::criteria_data()
@@ -436,6 +437,47 @@ void TestFindRules::spreadsheetFailureKeepsOldFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("previous export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Ricettario.xls"});
+}
+
+void TestFindRules::spreadsheetOfManyBlocks()
+{
+    // A file of several megabytes, written a block at a time: byte for byte what the same rows
+    // give in memory. Then a disk that fills up after the
+    // first blocks: the export fails and the old file stays whole.
+    TempProgramFolder folder;
+    const QList<spreadsheet::Column> columns = {
+        spreadsheet::field(dishLayout, "Nome", QStringLiteral("Nome pietanza"), 300),
+        spreadsheet::field(dishLayout, "Portata", QStringLiteral("Prezzo"), 200, true)};
+    constexpr qsizetype rows = 60000;
+    const auto rowAt = [](qsizetype r) {
+        return QStringList{QStringLiteral("Spaghetti <n. %1> & vongole").arg(r),
+                           QString::number(r % 97) + QStringLiteral(",50")};
+    };
+    const QString path = folder.file(QStringLiteral("Grande.xls"));
+    QVERIFY(spreadsheet::write(path, QStringLiteral("S"), columns, rows, rowAt));
+    QBuffer memory;
+    memory.open(QIODevice::WriteOnly);
+    spreadsheet::Writer writer(memory, QStringLiteral("S"), columns);
+    writer.begin();
+    for (qsizetype r = 0; r < rows; ++r)
+        writer.row(rowAt(r));
+    QVERIFY(writer.end());
+    QVERIFY(memory.data().size() > 4 << 20);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll() == memory.data());
+    written.close();
+
+    {
+        DiskFull disk(2 << 20);
+        QVERIFY(disk.active());
+        QVERIFY(!spreadsheet::write(path, QStringLiteral("S"), columns, rows, [](qsizetype) {
+            return QStringList{QStringLiteral("Tagliatelle al ragù"), QStringLiteral("9,00")};
+        }));
+    }
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll() == memory.data());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Grande.xls"});
 }
 
 QTEST_GUILESS_MAIN(TestFindRules)
