@@ -50,23 +50,31 @@ bool ExportModel::load(const QString &archivePath, const RecordLayout &layout, P
         const qint64 records = file.count();
         m_starts.reserve(size_t(records * m_columns.size() + 1));
         // The cells are copied into a buffer that grows by doubling and is cut to size at the
-        // end: appending to the array cell by cell costs more than reading the archive.
+        // end: appending to the array cell by cell costs more than reading the archive. Room for
+        // the fields of a row is made once per row.
+        qsizetype fieldRoom = 0;
+        for (const spreadsheet::Column &c : m_columns)
+            if (c.field >= 0)
+                fieldRoom += layout.length(c.field) + 1;
+        const auto makeRoom = [this, &used](qsizetype bytes) {
+            if (used + bytes > m_bytes.size())
+                m_bytes.resize(std::max({qsizetype(1 << 20), 2 * m_bytes.size(), used + bytes}));
+        };
         whole = file.scan(
-            [this, &used](qint64, const RecordView &record) {
+            [&](qint64, const RecordView &record) {
+                makeRoom(fieldRoom);
                 for (const spreadsheet::Column &c : m_columns) {
-                    QByteArray computed;
-                    QByteArrayView cell;
                     if (c.field >= 0) {
-                        cell = record.trimmedBytes(c.field);
+                        const QByteArrayView cell = record.trimmedBytes(c.field);
+                        std::memcpy(m_bytes.data() + used, cell.data(), size_t(cell.size()));
+                        used += cell.size();
                     } else {
-                        computed = spreadsheet::cellBytes(c, record);
-                        cell = computed;
+                        const QByteArray computed = spreadsheet::cellBytes(c, record);
+                        makeRoom(computed.size() + fieldRoom);
+                        std::memcpy(m_bytes.data() + used, computed.constData(),
+                                    size_t(computed.size()));
+                        used += computed.size();
                     }
-                    if (used + cell.size() > m_bytes.size())
-                        m_bytes.resize(
-                            std::max({qsizetype(1 << 20), 2 * m_bytes.size(), used + cell.size()}));
-                    std::memcpy(m_bytes.data() + used, cell.data(), size_t(cell.size()));
-                    used += cell.size();
                     m_starts.push_back(used);
                 }
                 return true;

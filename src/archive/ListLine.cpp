@@ -3,6 +3,8 @@
 #include "archive/VectorState.h"
 #include "core/Cp1252.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -110,6 +112,8 @@ struct Builder::Resolved
     int width;
     QByteArray joiner; // code page 1252
     int joinedField;   // -1: none
+    // The prefix as the sort compares it (see foldedHead), ending at its first 0xFF.
+    std::vector<unsigned char> foldedPrefix = {};
 };
 
 namespace {
@@ -140,7 +144,14 @@ Builder columns(const RecordLayout &layout, const QList<Column> &columns)
         const int field = layout.field(c.field);
         const int joined = c.joinedField ? layout.field(c.joinedField) : -1;
         const QByteArray joiner = cp1252::encode(c.joiner);
-        resolved->push_back({c.prefix, field, c.width, joiner, joined});
+        std::vector<unsigned char> foldedPrefix;
+        for (const QChar ch : c.prefix) {
+            foldedPrefix.push_back(
+                static_cast<unsigned char>(std::min<char16_t>(fold(ch.unicode()), 0xFF)));
+            if (foldedPrefix.back() == 0xFF)
+                break;
+        }
+        resolved->push_back({c.prefix, field, c.width, joiner, joined, std::move(foldedPrefix)});
         const qsizetype longest =
             c.width >= 0
                 ? c.width
@@ -197,26 +208,35 @@ qsizetype Builder::render(const char *packed, char16_t *out) const
 
 void Builder::foldedHead(const char *packed, unsigned char *out, int n) const
 {
+    // Runs of bytes through a table, without a test per byte beyond the one for 0xFF: a sort
+    // makes a head for every line it orders.
     const std::array<unsigned char, 256> &folded = foldedByteTable();
     const auto *in = reinterpret_cast<const unsigned char *>(packed);
-    int at = 0;
-    const auto put = [&](unsigned char b) {
-        out[at++] = b;
-        return b != 0xFF && at < n;
-    };
+    unsigned char *const end = out + n;
     for (const Resolved &c : *m_columns) {
-        for (const QChar ch : c.prefix)
-            if (!put(static_cast<unsigned char>(std::min<char16_t>(fold(ch.unicode()), 0xFF))))
+        for (const unsigned char b : c.foldedPrefix) {
+            if (out == end)
                 return;
+            *out++ = b;
+            if (b == 0xFF)
+                return;
+        }
         const qsizetype size = in[0] | (qsizetype(in[1]) << 8);
         in += 2;
-        for (qsizetype k = 0; k < size; ++k)
-            if (!put(folded[in[k]]))
+        const qsizetype taken = std::min<qsizetype>(size, end - out);
+        for (qsizetype k = 0; k < taken; ++k) {
+            const unsigned char b = folded[in[k]];
+            *out++ = b;
+            if (b == 0xFF)
                 return;
+        }
         in += size;
-        for (qsizetype k = size; k < c.width; ++k)
-            if (!put(' '))
-                return;
+        const qsizetype blanks =
+            std::min<qsizetype>(std::max<qsizetype>(c.width - size, 0), end - out);
+        std::memset(out, ' ', size_t(blanks));
+        out += blanks;
+        if (out == end)
+            return;
     }
 }
 
@@ -275,8 +295,8 @@ bool lessThan(std::u16string_view a, qint64 positionA, std::u16string_view b, qi
 }
 
 // The order of count lines, as indexes. line(i, buffer) gives line i, made in buffer (room for
-// longest characters) when it is not kept whole elsewhere; head(i, bytes) writes the first
-// headBytes characters of line i as foldHead does.
+// longest characters) when it is not kept whole elsewhere; head(i, words) writes the head of
+// line i (see headWords).
 //
 // Each line gets a head: its first 48 characters folded, one byte each, packed big-end first into
 // six words. A character from 0xFF up does not fit a byte: it is written as 0xFF and the head stops
@@ -285,12 +305,19 @@ bool lessThan(std::u16string_view a, qint64 positionA, std::u16string_view b, qi
 // which tell almost every two lines apart with a few integer comparisons; the other three are
 // looked up only when those agree. This is what makes a list of 100 000 lines sort in a blink.
 constexpr int headBytes = 48;
+constexpr int headWords = headBytes / 8;
+
+// The head from the first headBytes characters of a line folded as foldHead does.
+void headWordsOf(const unsigned char *bytes, quint64 *words)
+{
+    for (int w = 0; w < headWords; ++w)
+        words[w] = qFromBigEndian<quint64>(bytes + w * 8);
+}
 
 template <typename LineAt, typename HeadAt, typename PositionAt>
 std::vector<size_t> sortedOrder(size_t count, qsizetype longest, const LineAt &line,
                                 const HeadAt &head, const PositionAt &position)
 {
-    constexpr int headWords = headBytes / 8;
     constexpr int carried = 3;
     struct Keyed
     {
@@ -306,21 +333,14 @@ std::vector<size_t> sortedOrder(size_t count, qsizetype longest, const LineAt &l
     std::vector<Keyed> keyed(count);
     std::vector<Rest> rest(count);
     for (size_t n = 0; n < count; ++n) {
-        unsigned char bytes[headBytes] = {};
-        head(n, bytes);
         quint64 words[headWords];
-        for (int w = 0; w < headWords; ++w) {
-            quint64 word = 0;
-            for (int b = 0; b < 8; ++b)
-                word = (word << 8) | bytes[w * 8 + b];
-            words[w] = word;
-        }
+        head(n, words);
         Keyed &k = keyed[n];
         k.index = n;
         std::copy_n(words, carried, k.head);
         std::copy_n(words + carried, headWords - carried, rest[n].head);
     }
-    std::sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+    const auto less = [&](const Keyed &a, const Keyed &b) {
         for (int w = 0; w < carried; ++w)
             if (a.head[w] != b.head[w])
                 return a.head[w] < b.head[w];
@@ -330,7 +350,59 @@ std::vector<size_t> sortedOrder(size_t count, qsizetype longest, const LineAt &l
                 return ra.head[w] < rb.head[w];
         return lessThan(line(a.index, bufferA.data()), position(a.index),
                         line(b.index, bufferB.data()), position(b.index));
-    });
+    };
+    // First by the bytes of the carried words, most significant first, into buckets (a radix
+    // sort: a long list costs a few passes instead of a comparison with an unforeseeable branch
+    // for every step of a comparison sort); buckets of a few lines, and lines whose carried
+    // words agree, are then ordered by the comparison.
+    constexpr int carriedBytes = carried * 8;
+    constexpr ptrdiff_t few = 64;
+    const auto byteAt = [](const Keyed &k, int depth) {
+        return unsigned((k.head[depth / 8] >> (56 - 8 * (depth % 8))) & 0xFF);
+    };
+    std::vector<Keyed> scratch(count > size_t(few) ? count : 0);
+    struct Bucket
+    {
+        Keyed *begin;
+        Keyed *end;
+        int depth;
+    };
+    std::vector<Bucket> pending{{keyed.data(), keyed.data() + count, 0}};
+    while (!pending.empty()) {
+        Bucket b = pending.back();
+        pending.pop_back();
+        // Bytes that every line of the bucket shares tell nothing: skipped.
+        std::array<size_t, 256> counts;
+        for (;;) {
+            if (b.end - b.begin < few || b.depth >= carriedBytes)
+                break;
+            counts.fill(0);
+            for (const Keyed *k = b.begin; k < b.end; ++k)
+                ++counts[byteAt(*k, b.depth)];
+            if (counts[byteAt(*b.begin, b.depth)] != size_t(b.end - b.begin))
+                break;
+            ++b.depth;
+        }
+        if (b.end - b.begin < few || b.depth >= carriedBytes) {
+            std::sort(b.begin, b.end, less);
+            continue;
+        }
+        std::array<size_t, 256> starts;
+        size_t at = 0;
+        for (int v = 0; v < 256; ++v) {
+            starts[v] = at;
+            at += counts[v];
+        }
+        Keyed *const out = scratch.data() + (b.begin - keyed.data());
+        std::array<size_t, 256> next = starts;
+        for (const Keyed *k = b.begin; k < b.end; ++k)
+            out[next[byteAt(*k, b.depth)]++] = *k;
+        std::copy(out, out + (b.end - b.begin), b.begin);
+        for (int v = 0; v < 256; ++v)
+            if (counts[v] > 1)
+                pending.push_back(
+                    {b.begin + starts[v], b.begin + starts[v] + counts[v], b.depth + 1});
+    }
     std::vector<size_t> order;
     order.reserve(count);
     for (const Keyed &k : keyed)
@@ -354,8 +426,10 @@ void sort(std::vector<Entry> &entries)
     const auto line = [&entries](size_t i, char16_t *) { return view(entries[i].text); };
     const std::vector<size_t> order = sortedOrder(
         entries.size(), longest, line,
-        [&entries](size_t i, unsigned char *bytes) {
+        [&entries](size_t i, quint64 *words) {
+            unsigned char bytes[headBytes] = {};
             foldHead(view(entries[i].text), bytes, headBytes);
+            headWordsOf(bytes, words);
         },
         [&entries](size_t i) { return entries[i].position; });
     std::vector<Entry> sorted;
@@ -397,15 +471,24 @@ void Lines::add(const RecordView &record, qint64 position)
 {
     if (!m_builder)
         throw std::logic_error("lines from records need the builder of their line");
-    const qsizetype longest = m_builder.maxPacked();
+    // Each line's head goes before its packed values: made here, while the scan's next block is
+    // being read, rather than in the sort.
+    const qsizetype longest = headBytes + m_builder.maxPacked();
     if (m_chunks.empty() || m_chunks.back().used + longest > m_chunks.back().room) {
         constexpr qsizetype chunkSize = 4 << 20;
         m_chunks.emplace_back(std::max(chunkSize, longest));
     }
     Chunk &chunk = m_chunks.back();
-    char *const start = chunk.data.get() + chunk.used;
-    m_rows.push_back({position, quint32(m_chunks.size() - 1), quint32(chunk.used)});
-    chunk.used += m_builder.pack(record, start) - start;
+    char *const head = chunk.data.get() + chunk.used;
+    char *const start = head + headBytes;
+    m_rows.push_back({position, quint32(m_chunks.size() - 1), quint32(chunk.used + headBytes)});
+    char *const end = m_builder.pack(record, start);
+    unsigned char bytes[headBytes] = {};
+    m_builder.foldedHead(start, bytes, headBytes);
+    quint64 words[headWords];
+    headWordsOf(bytes, words);
+    std::memcpy(head, words, headBytes);
+    chunk.used = end - chunk.data.get();
 }
 
 QString Lines::text(size_t row) const
@@ -427,8 +510,8 @@ void Lines::sort()
                 return std::u16string_view(buffer,
                                            size_t(m_builder.render(packed(m_rows[i]), buffer)));
             },
-            [this](size_t i, unsigned char *bytes) {
-                m_builder.foldedHead(packed(m_rows[i]), bytes, headBytes);
+            [this](size_t i, quint64 *words) {
+                std::memcpy(words, packed(m_rows[i]) - headBytes, headBytes);
             },
             [this](size_t i) { return m_rows[i].position; });
     } else {
@@ -438,8 +521,10 @@ void Lines::sort()
         const auto line = [this](size_t i, char16_t *) { return view(m_texts[m_rows[i].offset]); };
         order = sortedOrder(
             m_rows.size(), longest, line,
-            [this](size_t i, unsigned char *bytes) {
+            [this](size_t i, quint64 *words) {
+                unsigned char bytes[headBytes] = {};
                 foldHead(view(m_texts[m_rows[i].offset]), bytes, headBytes);
+                headWordsOf(bytes, words);
             },
             [this](size_t i) { return m_rows[i].position; });
     }

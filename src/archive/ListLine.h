@@ -103,7 +103,7 @@ private:
     struct Row
     {
         qint64 position;
-        quint32 chunk;  // the packed values: m_chunks[chunk] from offset
+        quint32 chunk;  // the packed values: m_chunks[chunk] from offset (the sort's head before)
         quint32 offset; // or the text m_texts[offset]
     };
     // A block of packed values, filled and never grown, so that a long list is never copied

@@ -56,34 +56,10 @@ QStringList RecordLayout::names() const
     return out;
 }
 
-namespace {
-// The bytes of a field's text as its encoding defines them, never more than N.
-std::pair<const char *, qsizetype> fieldBytes(const char *p, int n, FieldEncoding encoding)
-{
-    if (encoding == FieldEncoding::LengthPrefixed) {
-        const int len = static_cast<unsigned char>(p[0]);
-        return {p + 1, len > n ? n : len};
-    }
-    // A field without its terminator gives its N + 1 bytes, but never more than N characters
-    // reach the program.
-    const void *zero = std::memchr(p, 0, n + 1);
-    const qsizetype len = zero ? static_cast<const char *>(zero) - p : n + 1;
-    return {p, len > n ? n : len};
-}
-} // namespace
-
 QString RecordLayout::rawText(const char *record, int field) const
 {
-    const auto [data, len] =
-        fieldBytes(record + m_offsets[field], m_fields[field].length, m_encoding);
-    return cp1252::decode(data, len);
-}
-
-QByteArrayView RecordLayout::rawBytes(const char *record, int field) const
-{
-    const auto [data, len] =
-        fieldBytes(record + m_offsets[field], m_fields[field].length, m_encoding);
-    return QByteArrayView(data, len);
+    const QByteArrayView bytes = rawBytes(record, field);
+    return cp1252::decode(bytes.data(), bytes.size());
 }
 
 QString trimField(const QString &text)
@@ -94,15 +70,6 @@ QString trimField(const QString &text)
     while (end > begin && text[end - 1].unicode() <= 0x20)
         --end;
     return text.mid(begin, end - begin);
-}
-
-QByteArrayView trimField(QByteArrayView v)
-{
-    while (!v.isEmpty() && static_cast<unsigned char>(v.front()) <= 0x20)
-        v = v.sliced(1);
-    while (!v.isEmpty() && static_cast<unsigned char>(v.back()) <= 0x20)
-        v.chop(1);
-    return v;
 }
 
 int storedDateKey(QByteArrayView bytes)

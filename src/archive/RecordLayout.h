@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -55,7 +56,21 @@ public:
     // The same, trimmed of leading and trailing blanks and control characters, as shown.
     QString text(const char *record, int field) const;
     // The characters of rawText as bytes of code page 1252, not decoded (scans comparing bytes).
-    QByteArrayView rawBytes(const char *record, int field) const;
+    // Inline: scans call it for every field of every record they look at.
+    QByteArrayView rawBytes(const char *record, int field) const
+    {
+        const char *p = record + m_offsets[field];
+        const int n = m_fields[field].length;
+        if (m_encoding == FieldEncoding::LengthPrefixed) {
+            const int len = static_cast<unsigned char>(p[0]);
+            return QByteArrayView(p + 1, len > n ? n : len);
+        }
+        // A field without its terminator gives its N + 1 bytes, but never more than N characters
+        // reach the program.
+        const void *zero = std::memchr(p, 0, size_t(n) + 1);
+        const qsizetype len = zero ? static_cast<const char *>(zero) - p : n + 1;
+        return QByteArrayView(p, len > n ? n : len);
+    }
     // Writes one field: code page 1252, cut to N characters, the spare bytes zeroed.
     void setText(char *record, int field, const QString &value) const;
 
@@ -79,7 +94,16 @@ private:
 QString trimField(const QString &text);
 
 // The same trim on a field's stored bytes: what text() decodes, without decoding it.
-QByteArrayView trimField(QByteArrayView bytes);
+inline QByteArrayView trimField(QByteArrayView bytes)
+{
+    const char *begin = bytes.data();
+    const char *end = begin + bytes.size();
+    while (begin < end && static_cast<unsigned char>(*begin) <= 0x20)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 0x20)
+        --end;
+    return QByteArrayView(begin, end - begin);
+}
 
 // A stored date "dd/mm/yyyy" (blanks around allowed) as yyyymmdd, 0 when it is no date of the
 // calendar: the strict reading of the program's date format on the field's bytes, without

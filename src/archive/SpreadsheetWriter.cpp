@@ -106,6 +106,63 @@ inline bool isSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0';
 }
 
+// Whether any of the eight bytes of word is "&", "<" or ">": a byte of word ^ c is zero where the
+// byte was c, and (x - 0x01..) & ~x & 0x80.. is non-zero exactly when x has a zero byte.
+inline bool holdsMarkup(quint64 word)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto zeroByte = [](quint64 x) { return (x - ones) & ~x & highs; };
+    return (zeroByte(word ^ (ones * '&')) | zeroByte(word ^ (ones * '<')) |
+            zeroByte(word ^ (ones * '>'))) != 0;
+}
+
+// A cell without markup characters (almost every one) copied to out in words of eight, four or
+// single bytes, the last word overlapping the one before it; the end of the copy. Nothing, and out
+// holding part of the cell, when the cell has a markup character.
+char *copyPlain(const char *p, qsizetype n, char *out)
+{
+    if (n >= 8) {
+        quint64 word;
+        qsizetype k = 0;
+        for (; k + 8 <= n; k += 8) {
+            std::memcpy(&word, p + k, 8);
+            if (holdsMarkup(word))
+                return nullptr;
+            std::memcpy(out + k, &word, 8);
+        }
+        if (k < n) {
+            std::memcpy(&word, p + n - 8, 8);
+            if (holdsMarkup(word))
+                return nullptr;
+            std::memcpy(out + n - 8, &word, 8);
+        }
+        return out + n;
+    }
+    if (n >= 4) {
+        quint32 first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        if (holdsMarkup(first | quint64(last) << 32))
+            return nullptr;
+        std::memcpy(out, &first, 4);
+        std::memcpy(out + n - 4, &last, 4);
+        return out + n;
+    }
+    if (n > 0) {
+        // One to three bytes: the first, the middle and the last are all of them.
+        const auto first = static_cast<unsigned char>(p[0]);
+        const auto middle = static_cast<unsigned char>(p[n / 2]);
+        const auto last = static_cast<unsigned char>(p[n - 1]);
+        if (holdsMarkup(first | quint64(middle) << 8 | quint64(last) << 16))
+            return nullptr;
+        out[0] = char(first);
+        out[n / 2] = char(middle);
+        out[n - 1] = char(last);
+    }
+    return out + n;
+}
+
 QByteArrayView spaceTrimmed(QByteArrayView v)
 {
     while (!v.isEmpty() && isSpace(v.front()))
@@ -138,25 +195,22 @@ void Writer::row(const QByteArrayView *cells)
             copy(right, sizeof right - 1);
         else
             copy(left, sizeof left - 1);
-        // Trimmed as a cell typed in is; markup characters written as entities.
-        // The plain runs between markup characters are copied whole.
+        // Trimmed as a cell typed in is; markup characters written as entities. A cell without
+        // any is copied whole.
         const QByteArrayView cell = spaceTrimmed(cells[i]);
-        const char *p = cell.data();
-        const char *const end = p + cell.size();
-        while (p < end) {
-            const char *q = p;
-            while (q < end && *q != '&' && *q != '<' && *q != '>')
-                ++q;
-            copy(p, size_t(q - p));
-            if (q == end)
-                break;
-            if (*q == '&')
-                copy("&amp;", 5);
-            else if (*q == '<')
-                copy("&lt;", 4);
-            else
-                copy("&gt;", 4);
-            p = q + 1;
+        if (char *const next = copyPlain(cell.data(), cell.size(), out)) {
+            out = next;
+        } else {
+            for (const char c : cell) {
+                if (c == '&')
+                    copy("&amp;", 5);
+                else if (c == '<')
+                    copy("&lt;", 4);
+                else if (c == '>')
+                    copy("&gt;", 4);
+                else
+                    *out++ = c;
+            }
         }
         copy(cellEnd, sizeof cellEnd - 1);
     }

@@ -8,6 +8,7 @@
 #include "archive/RecordFile.h"
 #include "archive/SpreadsheetWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -39,10 +40,13 @@ private slots:
     void columnsLine();
     void order();
     void linesKeptAsBytes();
+    void longListsSortAsLinesCompare();
     void quickFindCyclesAndWraps();
     void quickFindEdges();
     void spreadsheetBytes();
+    void spreadsheetEscapesLongCells();
     void spreadsheetFailureKeepsOldFile();
+    void spreadsheetOfManyBlocks();
 };
 
 void TestFindRules::criteria_data()
@@ -257,6 +261,45 @@ void TestFindRules::linesKeptAsBytes()
     QCOMPARE(given.position(1), 1);
 }
 
+void TestFindRules::longListsSortAsLinesCompare()
+{
+    // Thousands of lines, many sharing long beginnings, with case and accent twins, blanks,
+    // characters past one byte and exact duplicates: the order of a list must be that of
+    // lessThan, line by line.
+    const listline::Builder build =
+        listline::columns(dishLayout, {{{}, "Nome", 20}, {QStringLiteral(" "), "Portata", -1}});
+    const QStringList pieces = {"a", "A", "à", "b", "e", "É", "€", "Œ", " ", "z", "Zuppa di "};
+    const QStringList starts = {"", "Pasta al forno e ", "pasta al forno e ", "Pasta al fornö"};
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    listline::Lines lines(build);
+    std::vector<listline::Entry> expected;
+    for (qint64 position = 1; position <= 4000; ++position) {
+        QString name = starts[next(starts.size())];
+        for (quint32 n = next(6); n > 0; --n)
+            name += pieces[next(pieces.size())];
+        QString course;
+        for (quint32 n = next(4); n > 0; --n)
+            course += pieces[next(pieces.size())];
+        const Record r = dish(name, course);
+        const RecordView view(dishLayout, r.bytes().constData());
+        lines.add(view, position);
+        expected.push_back({build(view), position});
+    }
+    lines.sort();
+    std::sort(expected.begin(), expected.end(),
+              [](const listline::Entry &a, const listline::Entry &b) {
+                  return listline::lessThan(a, b);
+              });
+    for (size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(lines.position(i), expected[i].position);
+        QCOMPARE(lines.text(i), expected[i].text);
+    }
+}
+
 void TestFindRules::quickFindCyclesAndWraps()
 {
     const QStringList items = {"Arrosto", "Pasta al forno", "Risotto", "pasta e fagioli", "Zuppa"};
@@ -334,6 +377,42 @@ void TestFindRules::spreadsheetBytes()
     QCOMPARE(f.readAll(), expected);
 }
 
+void TestFindRules::spreadsheetEscapesLongCells()
+{
+    // Cells of every length from one byte up, with a markup character at every place from the
+    // first byte to the last, several in a row, and none at all: each row must hold the cell
+    // escaped as typed.
+    const QList<spreadsheet::Column> columns = {
+        spreadsheet::field(dishLayout, "Ingredienti", QStringLiteral("Ingredienti"), 300)};
+    const QByteArray plain = "farina,di,grano,tenero,tipo,00,e,uova"; // nothing to trim
+    QList<QByteArray> cells = {"<&>" + plain + "<&>", "&&&&&&&&&&&&&&&&&&", "><"};
+    for (qsizetype length = 1; length <= plain.size(); ++length) {
+        cells.append(plain.left(length));
+        for (qsizetype at = 0; at < length; ++at)
+            for (const char markup : {'&', '<', '>'}) {
+                QByteArray cell = plain.left(length);
+                cell[at] = markup;
+                cells.append(cell);
+            }
+    }
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    spreadsheet::Writer writer(out, QStringLiteral("S"), columns);
+    writer.begin();
+    QByteArray expected;
+    for (const QByteArray &cell : cells) {
+        const QByteArrayView view(cell);
+        writer.row(&view);
+        QByteArray escaped = cell;
+        escaped.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+        expected += "<tr><td style=\"text-align: left;\">" + escaped + "</td></tr>";
+    }
+    QVERIFY(writer.end());
+    // The rows follow the header row.
+    const QByteArray &all = out.data();
+    QCOMPARE(all.mid(all.indexOf("</tr>") + 5), expected + "</table></body></html>");
+}
+
 void TestFindRules::spreadsheetFailureKeepsOldFile()
 {
     TempProgramFolder folder;
@@ -358,6 +437,47 @@ void TestFindRules::spreadsheetFailureKeepsOldFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("previous export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Ricettario.xls"});
+}
+
+void TestFindRules::spreadsheetOfManyBlocks()
+{
+    // A file of several megabytes, written a block at a time: byte for byte what the same rows
+    // give in memory. Then a disk that fills up after the
+    // first blocks: the export fails and the old file stays whole.
+    TempProgramFolder folder;
+    const QList<spreadsheet::Column> columns = {
+        spreadsheet::field(dishLayout, "Nome", QStringLiteral("Nome pietanza"), 300),
+        spreadsheet::field(dishLayout, "Portata", QStringLiteral("Prezzo"), 200, true)};
+    constexpr qsizetype rows = 60000;
+    const auto rowAt = [](qsizetype r) {
+        return QStringList{QStringLiteral("Spaghetti <n. %1> & vongole").arg(r),
+                           QString::number(r % 97) + QStringLiteral(",50")};
+    };
+    const QString path = folder.file(QStringLiteral("Grande.xls"));
+    QVERIFY(spreadsheet::write(path, QStringLiteral("S"), columns, rows, rowAt));
+    QBuffer memory;
+    memory.open(QIODevice::WriteOnly);
+    spreadsheet::Writer writer(memory, QStringLiteral("S"), columns);
+    writer.begin();
+    for (qsizetype r = 0; r < rows; ++r)
+        writer.row(rowAt(r));
+    QVERIFY(writer.end());
+    QVERIFY(memory.data().size() > 4 << 20);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll() == memory.data());
+    written.close();
+
+    {
+        DiskFull disk(2 << 20);
+        QVERIFY(disk.active());
+        QVERIFY(!spreadsheet::write(path, QStringLiteral("S"), columns, rows, [](qsizetype) {
+            return QStringList{QStringLiteral("Tagliatelle al ragù"), QStringLiteral("9,00")};
+        }));
+    }
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll() == memory.data());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Grande.xls"});
 }
 
 QTEST_GUILESS_MAIN(TestFindRules)

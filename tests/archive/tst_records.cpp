@@ -307,6 +307,18 @@ void TestRecords::scanStopsAndCountsBlocks()
         return pos < 3;
     });
     QCOMPARE(seen, (QList<qint64>{1, 2, 3}));
+
+    // The file cut short while it is being scanned (it is read a block at a time): the scan reports
+    // the archive unreadable once it reaches what is gone, after the records it could read.
+    seen.clear();
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.scan([&](qint64 pos, const RecordView &) {
+        seen << pos;
+        if (pos == 2)
+            QFile::resize(file.path(), 3 * big.recordSize());
+        return true;
+    }));
+    QVERIFY(seen.size() >= 5 && seen.size() < 12);
+    QCOMPARE(seen.first(), 1);
 }
 
 namespace {
