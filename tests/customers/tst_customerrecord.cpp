@@ -4,6 +4,7 @@
 #include "core/ProvinceCodes.h"
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
+#include "customers/DuplicateCustomers.h"
 
 #include "FolderSupport.h"
 
@@ -29,7 +30,25 @@ private slots:
     void maskedCardNumber();
     void listLines();
     void exportRow();
+    void duplicateCustomers_data();
+    void duplicateCustomers();
+    void duplicateCheckOnlyWhenTheIdentityChanges();
 };
+
+namespace {
+
+Record customer(const QString &name, const QString &taxCode = {}, const QString &vat = {},
+                const QString &email = {})
+{
+    Record r(customerLayout());
+    r.setText("Ditta", name);
+    r.setText("CodFisc", taxCode);
+    r.setText("PartitaIva", vat);
+    r.setText("Email", email);
+    return r;
+}
+
+} // namespace
 
 void TestCustomerRecord::layoutOffsets()
 {
@@ -263,6 +282,108 @@ void TestCustomerRecord::exportRow()
         "<td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0</td>"));
     QVERIFY(file.contains("<tr><td style=\"text-align: left;\">Verdi &amp; &lt;Figli&gt;</td>"));
     QVERIFY(file.contains("<td style=\"text-align: left;\">Milano MI</td>"));
+}
+
+// The stored cards: 1 Rossi Mario with codes and e-mail, 2 Bianchi Anna with only a name, 3 a
+// card with no name or codes at all, 4 Verdi with a VAT number, 5 "Rossi  MARIO" again by name.
+void TestCustomerRecord::duplicateCustomers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("taxCode");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<qint64>("own");
+    QTest::addColumn<QString>("question"); // empty: no other card matches
+
+    const QString ask =
+        QStringLiteral("Esiste già un cliente con %1.\r\n\r\nSalvare comunque questa scheda?");
+    QTest::newRow("tax code with blanks and small letters")
+        << "Neri Luca"
+        << "rss mra 80a01 h501u"
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso codice fiscale: ROSSI MARIO (scheda 1)");
+    QTest::newRow("VAT number with blanks")
+        << "Neri Luca"
+        << ""
+        << "0123 456 7890 1"
+        << "" << qint64(0) << ask.arg("la stessa partita IVA: VERDI SRL (scheda 4)");
+    QTest::newRow("e-mail in capitals") << "Neri Luca"
+                                        << ""
+                                        << ""
+                                        << "MARIO.ROSSI@EXAMPLE.IT" << qint64(0)
+                                        << ask.arg("lo stesso indirizzo e-mail: ROSSI MARIO "
+                                                   "(scheda 1)");
+    QTest::newRow("name, blanks collapsed")
+        << "  bianchi    anna "
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: Bianchi Anna (scheda 2)");
+    // The tax code of card 1 wins over the name of card 5 that comes later, and over card 1's
+    // own name that matches too.
+    QTest::newRow("the tax code before the name")
+        << "Rossi Mario"
+        << "RSSMRA80A01H501U"
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso codice fiscale: ROSSI MARIO (scheda 1)");
+    QTest::newRow("the first card of a name")
+        << "ROSSI MARIO"
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: ROSSI MARIO (scheda 1)");
+    // Card 1 saved again keeps its own codes: only card 5's name matches.
+    QTest::newRow("a card is not its own twin")
+        << "Rossi Mario"
+        << "RSSMRA80A01H501U"
+        << ""
+        << "mario.rossi@example.it" << qint64(1)
+        << ask.arg("lo stesso nome: Rossi  MARIO (scheda 5)");
+    // Empty fields never match (card 3 has none).
+    QTest::newRow("empty codes") << "Gialli Sara"
+                                 << ""
+                                 << ""
+                                 << "" << qint64(0) << "";
+    QTest::newRow("a name that only contains another") << "Rossi"
+                                                       << ""
+                                                       << ""
+                                                       << "rossi@example.it" << qint64(0) << "";
+}
+
+void TestCustomerRecord::duplicateCustomers()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, taxCode);
+    QFETCH(QString, vat);
+    QFETCH(QString, email);
+    QFETCH(qint64, own);
+    QFETCH(QString, question);
+    TempProgramFolder folder;
+    RecordFile file(customers::archivePath(), customerLayout());
+    file.append(customer(QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), {},
+                         QStringLiteral("mario.rossi@example.it")));
+    file.append(customer(QStringLiteral("Bianchi Anna")));
+    file.append(customer(QString()));
+    file.append(customer(QStringLiteral("VERDI SRL"), {}, QStringLiteral("01234567890")));
+    file.append(customer(QStringLiteral("Rossi  MARIO")));
+
+    const std::optional<customers::Duplicate> twin =
+        customers::findDuplicate(customers::Identity::of(customer(name, taxCode, vat, email)), own);
+    QCOMPARE(twin ? customers::duplicateQuestion(*twin) : QString(), question);
+}
+
+void TestCustomerRecord::duplicateCheckOnlyWhenTheIdentityChanges()
+{
+    const Record read = customer(QStringLiteral("Rossi Mario"), QStringLiteral("RSSMRA80A01H501U"),
+                                 {}, QStringLiteral("mario@example.it"));
+    QVERIFY(customers::needsDuplicateCheck(read, QByteArray())); // a new card
+    Record same = read;
+    same.setText("Note", QStringLiteral("Tavolo vicino alla finestra"));
+    same.setText("Ditta", QStringLiteral("rossi   mario"));
+    QVERIFY(!customers::needsDuplicateCheck(same, read.bytes()));
+    for (const char *field : {"Ditta", "CodFisc", "PartitaIva", "Email"}) {
+        Record changed = read;
+        changed.setText(field, QStringLiteral("X1"));
+        QVERIFY2(customers::needsDuplicateCheck(changed, read.bytes()), field);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCustomerRecord)
