@@ -8,6 +8,7 @@
 //   backup, checks, recipes, reservations
 //   customers (checks)   menus (recipes)   calendar (reservations)
 //   quotes (recipes, customers, checks)
+//   history (quotes, reservations, customers): a customer's quotes and reservations of every year
 //   shell                     start-up, the window set of every app, launcher, password windows
 #include <QDir>
 #include <QDirIterator>
@@ -40,11 +41,15 @@ const QHash<QString, QStringList> &allowedFolders()
         {QStringLiteral("quotes"),
          base + QStringList{QStringLiteral("recipes"), QStringLiteral("customers"),
                             QStringLiteral("checks")}},
+        {QStringLiteral("history"),
+         base + QStringList{QStringLiteral("quotes"), QStringLiteral("reservations"),
+                            QStringLiteral("customers")}},
         {QStringLiteral("shell"),
-         base + QStringList{QStringLiteral("backup"), QStringLiteral("checks"),
-                            QStringLiteral("recipes"), QStringLiteral("reservations"),
-                            QStringLiteral("customers"), QStringLiteral("menus"),
-                            QStringLiteral("calendar"), QStringLiteral("quotes")}},
+         base + QStringList{QStringLiteral("history"), QStringLiteral("backup"),
+                            QStringLiteral("checks"), QStringLiteral("recipes"),
+                            QStringLiteral("reservations"), QStringLiteral("customers"),
+                            QStringLiteral("menus"), QStringLiteral("calendar"),
+                            QStringLiteral("quotes")}},
     };
     return allowed;
 }

@@ -58,7 +58,8 @@ bool isTopLevelDataFile(const QString &name)
 {
     static const QStringList fixed = {QStringLiteral("Numerazione.ini"), QStringLiteral("Logo.bmp"),
                                       QStringLiteral("Listino.dat"),
-                                      brisvola::password::storeFileName};
+                                      brisvola::password::storeFileName,
+                                      QStringLiteral("Coperti.ini")};
     for (const QString &f : fixed)
         if (name.compare(f, Qt::CaseInsensitive) == 0)
             return true;

@@ -28,8 +28,8 @@ inline constexpr int keptCopies = 10;
 // archives (*.pro, <year>.pre, <year>.tav), "Numerazione.ini", "Logo.bmp", the password store,
 // the recipe photos (<position>.jpg), the recipes' allergens ("Allergeni.dat") and cost sheets
 // ("Costi.dat"), the ingredient price list ("Listino.dat"), the quotes' event details
-// (<year>.evt) and every file below "Documenti_Allegati". Not the program, the manual, the
-// exports, the settings of the copies nor the copies themselves.
+// (<year>.evt), the covers available ("Coperti.ini") and every file below "Documenti_Allegati".
+// Not the program, the manual, the exports, the settings of the copies nor the copies themselves.
 QStringList dataFiles(const QString &dataFolder);
 // The archives and the program's own record files beside them ("Allergeni.dat", "Costi.dat",
 // <year>.evt), read under a shared lock so that a save elsewhere never leaves a torn record.

@@ -3,12 +3,15 @@
 #include "archive/ArchiveForm.h"
 #include "archive/DialogParts.h"
 #include "archive/FieldChrome.h"
+#include "calendar/Coperti.h"
+#include "calendar/CopertiMese.h"
 #include "calendar/RiepPrenotazioni.h"
 #include "core/Clock.h"
 #include "core/Help.h"
 #include "core/Messages.h"
 #include "core/Picture.h"
 #include "core/WindowSet.h"
+#include "reservations/Capacity.h"
 #include "reservations/ReservationRecord.h"
 
 #include <QCloseEvent>
@@ -99,6 +102,13 @@ TfrmCalendarioServizi::TfrmCalendarioServizi(QWidget *parent)
         h->addStretch(1);
         auto *button = dialogparts::button(buttonName, QStringLiteral("Visualizza"), box);
         h->addWidget(button);
+        // The month row also opens the month at a glance, after its own Visualizza.
+        if (period == Period::Month) {
+            auto *vista = dialogparts::button(QStringLiteral("btnVistaMese"),
+                                              QStringLiteral("Vista mese"), box);
+            h->addWidget(vista);
+            connect(vista, &QPushButton::clicked, this, [this] { btnVistaMeseClick(); });
+        }
         for (qsizetype i = 0; i < chain.size(); ++i)
             brisvola::setEnterTarget(chain[i], i + 1 < chain.size() ? chain[i + 1] : button);
         connect(button, &QPushButton::clicked, this, [this, period] { visualizza(period); });
@@ -131,6 +141,11 @@ TfrmCalendarioServizi::TfrmCalendarioServizi(QWidget *parent)
          {QStringLiteral("Anno:"), year(p, QStringLiteral("txtAnnoIN"))}});
 
     auto *bottom = new QHBoxLayout;
+    auto *coperti =
+        dialogparts::button(QStringLiteral("btnCoperti"), QStringLiteral("Coperti disponibili"), p);
+    coperti->setMinimumWidth(190);
+    connect(coperti, &QPushButton::clicked, this, &TfrmCalendarioServizi::btnCopertiClick);
+    bottom->addWidget(coperti);
     bottom->addStretch(1);
     QToolButton *imgGuida = brisvola::pictureButton(p, QStringLiteral("imgGuida"),
                                                     QStringLiteral(":/archive/guida.svg"), 34);
@@ -218,12 +233,7 @@ void TfrmCalendarioServizi::visualizza(Period period)
 {
     const calendar::CalendarTexts texts = fieldTexts();
     if (const auto failed = calendar::checkRow(period, texts)) {
-        if (failed->plain)
-            brisvola::plainMessage(this, failed->message);
-        else
-            brisvola::showMessage(this, brisvola::MessageKind::Warning, failed->message);
-        if (!failed->focus.isEmpty())
-            archiveform::require<QWidget>(this, failed->focus)->setFocus(Qt::OtherFocusReason);
+        showFailure(*failed);
         return;
     }
     const calendar::Selection selection = calendar::selectionFrom(period, texts);
@@ -231,6 +241,45 @@ void TfrmCalendarioServizi::visualizza(Period period)
     lblMemory->setText(calendar::keyword(period));
     m_chosen = period;
     close();
+}
+
+void TfrmCalendarioServizi::btnCopertiClick()
+{
+    TfrmCoperti::edit(this, capacity::limitsPath());
+}
+
+void TfrmCalendarioServizi::btnVistaMeseClick()
+{
+    const calendar::CalendarTexts texts = fieldTexts();
+    if (const auto failed = calendar::checkRow(Period::Month, texts)) {
+        showFailure(*failed);
+        return;
+    }
+    const calendar::Selection selection = calendar::selectionFrom(Period::Month, texts);
+    const int month = reservations::monthNumber(selection.month).toInt();
+    TfrmCopertiMese view(selection.year.toInt(), month,
+                         capacity::readLimits(capacity::limitsPath()), this);
+    if (view.exec() != QDialog::Accepted || !view.chosenDay())
+        return;
+    // The day chosen goes to the day row, whose summary takes the calendar's place.
+    const QDate day = *view.chosenDay();
+    archiveform::require<QComboBox>(this, QStringLiteral("txtGiornoGI"))
+        ->setEditText(day.toString(QStringLiteral("dd")));
+    archiveform::require<QComboBox>(this, QStringLiteral("txtMeseGI"))
+        ->setEditText(reservations::monthNames().at(day.month() - 1));
+    archiveform::require<QLineEdit>(this, QStringLiteral("txtAnnoGI"))
+        ->setText(day.toString(QStringLiteral("yyyy")));
+    visualizza(Period::Day);
+}
+
+void TfrmCalendarioServizi::showFailure(const calendar::CheckFailure &failed)
+{
+    if (failed.plain)
+        brisvola::plainMessage(this, failed.message);
+    else
+        brisvola::showMessage(this, brisvola::MessageKind::Warning, failed.message);
+    if (!failed.focus.isEmpty())
+        archiveform::require<QWidget>(this, failed.focus)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmCalendarioServizi::closeEvent(QCloseEvent *event)

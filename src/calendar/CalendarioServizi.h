@@ -13,6 +13,7 @@ class QPushButton;
 // The services calendar: four rows choose the period of a reservation summary (today, a day, a
 // month, an interval) and its year. A row's Visualizza checks it, records the year's archive and
 // the kind of summary and closes the window, whose closing shows that summary (or the launcher).
+// Beside them: the covers available for each meal and weekday, and the month at a glance.
 class TfrmCalendarioServizi : public brisvola::LauncherBackground
 {
     Q_OBJECT
@@ -33,6 +34,11 @@ private:
     QLineEdit *year(QWidget *parent, const QString &name);
     void visualizza(calendar::Period period);
     void imgGuidaClick();
+    // The covers available for each meal and weekday.
+    void btnCopertiClick();
+    // The month row's month at a glance; a day double-clicked there shows that day's summary.
+    void btnVistaMeseClick();
+    void showFailure(const calendar::CheckFailure &failed);
 
     // Holds "avvio", or the keyword of the period chosen; the window closes onto the summary of
     // m_chosen (the launcher when none was chosen).

@@ -95,6 +95,17 @@ QStringList clientiParagraphs()
             "della posta elettronica compilando in automatico la casella dell'indirizzo del "
             "destinatario."),
         QStringLiteral(
+            "Il pulsante Storico mostra in un unico elenco, dal più recente, tutti i preventivi e "
+            "tutte le prenotazioni del cliente registrati negli archivi di ogni anno: un "
+            "preventivo è del cliente quando ne riporta il nome, il codice fiscale o la partita "
+            "IVA, una prenotazione quando ne riporta il nome, uno dei tre numeri di telefono "
+            "(anche scritto in modo diverso) o l'indirizzo e-mail. Sotto l'elenco compaiono i "
+            "totali: quanti preventivi e per quale importo complessivo, quante prenotazioni, i "
+            "coperti serviti, quanto è stato pagato e quante volte il cliente non si è "
+            "presentato. Facendo doppio clic su una voce si apre il preventivo o la prenotazione "
+            "nella sua finestra, sull'anno a cui appartiene, mentre il pulsante Stampa stampa "
+            "l'elenco. Lo storico si consulta dopo aver salvato la scheda del cliente."),
+        QStringLiteral(
             "La scheda di ogni singolo cliente può essere stampata su carta o salvata in un file "
             "PDF, mentre l'intero archivio anagrafico può essere esportato in un file di Excel."),
     };
@@ -426,6 +437,20 @@ QStringList prenotazioniParagraphs()
             "E' possibile visualizzare la scheda di ogni singola prenotazione in anteprima o "
             "stamparla direttamente su carta. Inoltre, l'intero archivio annuale delle "
             "prenotazioni può essere esportato in un file di Excel."),
+        QStringLiteral(
+            "Se nell'app Calendario Servizi sono stati indicati i coperti disponibili, al momento "
+            "del salvataggio il programma somma le persone di tutte le prenotazioni non annullate "
+            "dello stesso giorno e dello stesso pasto (colazione, pranzo o cena). Se con la "
+            "prenotazione si superano i coperti disponibili, oppure se quel giorno il locale è "
+            "chiuso per quel pasto, il programma chiede se salvare comunque la prenotazione: "
+            "rispondendo No la scheda resta com'è e non viene salvata."),
+        QStringLiteral(
+            "Lo stato Non presentato indica un cliente che ha prenotato senza poi presentarsi. "
+            "Quando si lascia il campo del telefono preferenziale, o si visualizza una "
+            "prenotazione, il programma cerca lo stesso numero di telefono (confrontando le sole "
+            "cifre) nelle prenotazioni dell'anno e dell'anno precedente: se il cliente non si è "
+            "presentato altre volte, un avviso in rosso sotto i dati del cliente dice quante "
+            "volte e quando è successo l'ultima volta."),
     };
 }
 
@@ -462,6 +487,20 @@ QStringList calendarioParagraphs()
         QStringLiteral(
             "Il pulsante Stampa riepilogo permette di ottenere su carta il riepilogo delle "
             "prenotazioni visualizzato in quel momento."),
+        QStringLiteral(
+            "Il pulsante Coperti disponibili permette di indicare quanti coperti offre il locale "
+            "a colazione, a pranzo e a cena in ogni giorno della settimana: lasciando "
+            "vuoto il campo non si pone alcun limite, mentre 0 indica che il locale è chiuso. "
+            "L'app Prenotazione Tavoli usa questi numeri per avvisare quando una prenotazione "
+            "supera i coperti disponibili."),
+        QStringLiteral(
+            "Il pulsante Vista mese, accanto al Visualizza del riepilogo mensile, mostra il mese "
+            "scelto in una griglia: per ogni giorno e per ogni pasto riporta le persone prenotate, "
+            "escluse le prenotazioni annullate, e i coperti disponibili. Un giorno è colorato di "
+            "giallo quando un pasto supera l'80% dei coperti, di rosso quando li raggiunge o li "
+            "supera, di grigio quando il locale è chiuso. Con i pulsanti Mese precedente e Mese "
+            "successivo si passa da un mese all'altro, con un doppio clic su un giorno se ne "
+            "visualizza il riepilogo e con il pulsante Stampa si ottiene il mese su carta."),
     };
 }
 

@@ -40,6 +40,8 @@ QString maskedCardNumber(const QString &number);
 // The warnings and notices of the customer window.
 inline const QString nameRequiredMessage =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.");
+inline const QString historyNeedsSaveMessage =
+    QStringLiteral("Attenzione: salvare la scheda prima di consultarne lo storico.");
 
 // The session of the customer window: the required name, the flag, the attachment slots.
 ArchiveSession::Config sessionConfig();

@@ -63,7 +63,7 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
 
 void TfrmFornitori::buildCommands(QWidget *panel)
 {
-    // The twelve commands in a column on the right, top to bottom.
+    // The thirteen commands in a column on the right, top to bottom.
     const std::vector<archiveform::CommandGroup> column = {
         {{"cmdNuovo", "Nuovo", ":/archive/nuovo.svg", 112},
          {"cmdDuplica", "Duplica", ":/archive/duplica.svg", 112},
@@ -74,11 +74,12 @@ void TfrmFornitori::buildCommands(QWidget *panel)
          {"cmdStampa", "Stampa", ":/archive/stampa.svg", 112},
          {"cmdPDF", "Crea PDF", ":/quotes/pdf.svg", 112},
          {"cmdRicontatta", "Da ricontattare", ":/archive/segnalate.svg", 112},
+         {"cmdStorico", "Storico", ":/customers/storico.svg", 112},
          {"cmdEsporta", "Esporta archivio", ":/archive/esporta.svg", 112},
          {"cmdGuida", "Guida", ":/archive/guida.svg", 112},
          {"cmdEsci", "Esci", ":/archive/esci.svg", 112}},
     };
-    QWidget *bar = archiveform::commandColumn(panel, column, &m_clearers, 50);
+    QWidget *bar = archiveform::commandColumn(panel, column, &m_clearers, 46);
     bar->setGeometry(875, 0, 120, 608);
     auto *picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("imgComandi"));
@@ -155,6 +156,7 @@ void TfrmFornitori::configureArchive()
         {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
         {"cmdPDF", "Esporta la scheda in formato PDF."},
         {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
+        {"cmdStorico", "Visualizza lo storico dei preventivi e delle prenotazioni del Cliente."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
     });

@@ -20,6 +20,13 @@ public:
     void cmdStampaClick();
     void cmdPDFClick();
     void btnEmailClick();
+    // cmdStorico: the customer's quotes and reservations of every year, for a filed card only.
+    void cmdStoricoClick();
+
+    // What cmdStorico opens for the filed card on screen: the history lies above this app (it
+    // reads the quotes and the reservations), so the program hands it in at start-up.
+    using HistoryOpener = void (*)(TfrmFornitori *window);
+    static void setHistoryOpener(HistoryOpener opener);
 
 private:
     void buildCommands(QWidget *panel);

@@ -1,7 +1,9 @@
 // The customer window's commands that open dialogs, the documents and the mail program.
 #include "archive/ArchiveForm.h"
 #include "archive/ArchiveWindow.h"
+#include "core/Messages.h"
 #include "core/OpenURL.h"
+#include "customers/CustomerRecord.h"
 #include "customers/ExpFornitori.h"
 #include "customers/Fornitori.h"
 #include "customers/RicontattaFor.h"
@@ -14,6 +16,15 @@
 
 using namespace brisvola::documents;
 
+namespace {
+TfrmFornitori::HistoryOpener historyOpener = nullptr;
+} // namespace
+
+void TfrmFornitori::setHistoryOpener(HistoryOpener opener)
+{
+    historyOpener = opener;
+}
+
 void TfrmFornitori::connectDialogs()
 {
     const std::pair<const char *, void (TfrmFornitori::*)()> buttons[] = {
@@ -24,6 +35,7 @@ void TfrmFornitori::connectDialogs()
         {"cmdStampa", &TfrmFornitori::cmdStampaClick},
         {"cmdPDF", &TfrmFornitori::cmdPDFClick},
         {"btnEmail", &TfrmFornitori::btnEmailClick},
+        {"cmdStorico", &TfrmFornitori::cmdStoricoClick},
     };
     for (const auto &[name, handler] : buttons)
         connect(archiveform::require<QAbstractButton>(this, QLatin1String(name)),
@@ -77,4 +89,15 @@ void TfrmFornitori::btnEmailClick()
     brisvola::openMail(
         this, brisvola::mailtoLink(ArchiveWindow::fieldText(m_archive->control("Email")).trimmed()),
         brisvola::defaultButtons(brisvola::MessageKind::Warning));
+}
+
+void TfrmFornitori::cmdStoricoClick()
+{
+    if (m_archive->positionLabel()->text().trimmed().isEmpty()) {
+        brisvola::showMessage(this, brisvola::MessageKind::Warning,
+                              customers::historyNeedsSaveMessage);
+        return;
+    }
+    if (historyOpener)
+        historyOpener(this);
 }

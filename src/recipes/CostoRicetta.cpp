@@ -160,6 +160,18 @@ TfrmCostoRicetta::TfrmCostoRicetta(const foodcost::Sheet &sheet, const QString &
     recompute();
 }
 
+TfrmCostoRicetta::~TfrmCostoRicetta()
+{
+    // A field that loses the focus as the children go must no longer reach this part of the
+    // dialog, already gone by then.
+    m_portions->disconnect(this);
+    for (RowWidgets &w : m_rows) {
+        w.ingredient->disconnect(this);
+        w.quantity->disconnect(this);
+        w.unit->disconnect(this);
+    }
+}
+
 void TfrmCostoRicetta::fillIngredients()
 {
     QStringList names;

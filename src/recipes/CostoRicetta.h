@@ -24,6 +24,7 @@ class TfrmCostoRicetta : public QDialog
 public:
     TfrmCostoRicetta(const foodcost::Sheet &sheet, const QString &salePrice,
                      QWidget *parent = nullptr);
+    ~TfrmCostoRicetta() override;
 
     // The sheet as the dialog shows it (a row with a name not in the list keeps no ingredient).
     foodcost::Sheet sheet() const;

@@ -129,6 +129,13 @@ TfrmListino::TfrmListino(QWidget *parent) : QDialog(parent)
     connect(chiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
 }
 
+TfrmListino::~TfrmListino()
+{
+    // A field that loses the focus as the children go must no longer reach this part of the
+    // dialog, already gone by then.
+    m_vat->disconnect(this);
+}
+
 void TfrmListino::addRow(const pricelist::Ingredient &ingredient)
 {
     const int row = m_table->rowCount();

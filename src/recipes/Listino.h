@@ -20,6 +20,7 @@ class TfrmListino : public QDialog
     Q_OBJECT
 public:
     explicit TfrmListino(QWidget *parent = nullptr);
+    ~TfrmListino() override;
 
     // The list as the table shows it (rows never named left out).
     pricelist::PriceList list() const;

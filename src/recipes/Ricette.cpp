@@ -258,6 +258,14 @@ void TfrmRicette::configureArchive()
     setCostSheet({});
 }
 
+TfrmRicette::~TfrmRicette()
+{
+    // The price field loses the focus as the window's children go, after this part of the
+    // window is gone: its signal must no longer reach showCost.
+    if (QObject *price = m_archive->control("Prezzo"))
+        price->disconnect(this);
+}
+
 bool TfrmRicette::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPortata && event->type() == QEvent::KeyPress) {

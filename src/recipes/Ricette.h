@@ -21,6 +21,7 @@ class TfrmRicette : public ArchiveFrame
     Q_OBJECT
 public:
     explicit TfrmRicette(QWidget *parent = nullptr);
+    ~TfrmRicette() override;
 
     // The photo of the card on screen (the placeholder picture when none was loaded).
     QImage photo() const { return m_photo; }

@@ -10,7 +10,9 @@
 #include "core/OpenURL.h"
 #include "core/Picture.h"
 #include "core/WindowSet.h"
+#include "reservations/Capacity.h"
 #include "reservations/ExpPrenotazioni.h"
+#include "reservations/NoShows.h"
 #include "reservations/ReservationCard.h"
 #include "reservations/ReservationForm.h"
 #include "reservations/ReservationRecord.h"
@@ -253,6 +255,12 @@ QWidget *TfrmPrenotazioni::buildCustomerSection(QWidget *parent)
     auto *mailRow = new QHBoxLayout;
     mailRow->setObjectName(QStringLiteral("layEmail"));
     grid->addLayout(mailRow, 2, 1, 1, 3);
+    // The warning about a customer who booked before and never came.
+    lblAvvisoCliente = new QLabel(s);
+    lblAvvisoCliente->setObjectName(QStringLiteral("lblAvvisoCliente"));
+    lblAvvisoCliente->setStyleSheet(
+        QStringLiteral("color: #b00020; font-weight: bold; border: none; background: none;"));
+    grid->addWidget(lblAvvisoCliente, 3, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return s;
@@ -336,6 +344,45 @@ void TfrmPrenotazioni::configureArchive()
     onClick("cmdStampa", &TfrmPrenotazioni::cmdStampaClick);
     onClick("cmdTrova", &TfrmPrenotazioni::cmdTrovaClick);
     onClick("cmdEsporta", &TfrmPrenotazioni::cmdEsportaClick);
+
+    // The covers of the meal are checked once the documented checks have passed; the warning
+    // about the customer follows every reservation shown and the telephone number as left.
+    m_archive->hooks.check = [this] { return coversAllowSave(); };
+    m_archive->hooks.shown = [this](qint64) { updateCustomerWarning(); };
+    m_archive->hooks.clear = [this] { lblAvvisoCliente->clear(); };
+    archiveform::require<QWidget>(this, QStringLiteral("txtRecapito"))->installEventFilter(this);
+}
+
+bool TfrmPrenotazioni::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && watched->objectName() == QLatin1String("txtRecapito"))
+        updateCustomerWarning();
+    return ArchiveFrame::eventFilter(watched, event);
+}
+
+bool TfrmPrenotazioni::coversAllowSave()
+{
+    capacity::Saving saving;
+    saving.state = fieldText("txtStato");
+    saving.meal = fieldText("txtMenu");
+    saving.date = reservationDate(fieldText("txtGiornoRit"), fieldText("txtMeseRit"),
+                                  fieldText("lblAnnoRit"));
+    saving.persons = fieldText("txtPersone");
+    saving.position = m_archive->session().position();
+    const std::optional<QString> question = capacity::saveQuestion(
+        lblFile->text(), capacity::readLimits(capacity::limitsPath()), saving);
+    return !question || brisvola::askYesNo(this, *question);
+}
+
+void TfrmPrenotazioni::updateCustomerWarning()
+{
+    const QString year = fieldText("lblAnnoRit");
+    QStringList archives{lblFile->text()};
+    bool isYear = false;
+    const int number = year.toInt(&isYear);
+    if (isYear)
+        archives << reservationArchivePath(QString::number(number - 1));
+    lblAvvisoCliente->setText(noShowWarning(noShows(archives, fieldText("txtRecapito"))));
 }
 
 // --- behaviour -----------------------------------------------------------------------------
@@ -366,12 +413,16 @@ void TfrmPrenotazioni::btnApriClick()
 {
     const std::optional<yearopening::OpenedYear> opened =
         yearopening::openYear(txtAnno, archiveSuffix);
-    if (!opened)
-        return;
-    lblFile->setText(opened->archivePath);
-    setFieldText("lblAnnoRit", opened->year);
-    setFieldText("lblAnnoRic", opened->year);
-    setWindowTitle(caption + QStringLiteral(" anno ") + opened->year);
+    if (opened)
+        openYear(opened->year);
+}
+
+void TfrmPrenotazioni::openYear(const QString &year)
+{
+    lblFile->setText(reservationArchivePath(year));
+    setFieldText("lblAnnoRit", year);
+    setFieldText("lblAnnoRic", year);
+    setWindowTitle(caption + QStringLiteral(" anno ") + year);
     panAvvio->hide();
     panContainer->show();
     m_archive->newCard();

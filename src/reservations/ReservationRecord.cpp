@@ -43,7 +43,8 @@ const QStringList &monthNames()
 const QStringList &states()
 {
     static const QStringList values = {QStringLiteral("Da confermare"),
-                                       QStringLiteral("Confermata"), QStringLiteral("Annullata")};
+                                       QStringLiteral("Confermata"), QStringLiteral("Annullata"),
+                                       QStringLiteral("Non presentato")};
     return values;
 }
 

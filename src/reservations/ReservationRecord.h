@@ -26,7 +26,8 @@ QString reservationArchivePath(const QString &year);
 
 // "Gennaio" ... "Dicembre".
 const QStringList &monthNames();
-// The values of the state list: "Da confermare", "Confermata", "Annullata".
+// The values of the state list: "Da confermare", "Confermata", "Annullata", and "Non presentato"
+// for a customer who never came (files written before it hold only the first three).
 const QStringList &states();
 // The values of the meal list: "Colazione", "Pranzo", "Cena".
 const QStringList &meals();

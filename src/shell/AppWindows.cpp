@@ -4,6 +4,7 @@
 #include "calendar/RiepPrenotazioni.h"
 #include "core/WindowSet.h"
 #include "customers/Fornitori.h"
+#include "history/Storico.h"
 #include "menus/Menu.h"
 #include "quotes/MenuPreventivi.h"
 #include "quotes/Preventivi.h"
@@ -34,7 +35,8 @@ void registerAppWindows()
         return w;
     });
 
-    // Regular customers.
+    // Regular customers; their history reads the quotes and the reservations of every year.
+    TfrmFornitori::setHistoryOpener(&TfrmStorico::openFor);
     registerWindow(QStringLiteral("TfrmFornitori"), [] {
         auto *w = new TfrmFornitori;
         returnToLauncherOnClose(w);

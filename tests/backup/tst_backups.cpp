@@ -46,6 +46,7 @@ QMap<QString, QByteArray> sampleData()
         {QStringLiteral("Costi.dat"), QByteArray(526, 'c')},
         {QStringLiteral("Listino.dat"), QByteArray("Listino 1\nIVA\t10\n")},
         {QStringLiteral("2026.evt"), QByteArray(3734, 'e')},
+        {QStringLiteral("Coperti.ini"), QByteArray("[Pranzo]\r\nSab=80\r\n")},
         {QStringLiteral("Documenti_Allegati/carta d'identità.pdf"), QByteArray("%PDF-1.4")},
         {QStringLiteral("Documenti_Allegati/vecchi/piatti.xls"), QByteArray("<html>")},
     };
@@ -315,13 +316,13 @@ private slots:
         for (const Offered &o : offered)
             lines << texts::copyLine(o);
         QCOMPARE(lines,
-                 QStringList({QStringLiteral("01/03/2026 10:02   15 file   0,0 MB   prima del "
+                 QStringList({QStringLiteral("01/03/2026 10:02   16 file   0,0 MB   prima del "
                                              "ripristino"),
-                              QStringLiteral("01/03/2026 10:01   15 file   0,0 MB   manuale"),
-                              QStringLiteral("01/03/2026 10:00   15 file   0,0 MB   automatica")}));
+                              QStringLiteral("01/03/2026 10:01   16 file   0,0 MB   manuale"),
+                              QStringLiteral("01/03/2026 10:00   16 file   0,0 MB   automatica")}));
         QVERIFY(QFile::remove(QDir(offered[1].copy.folder).filePath(QStringLiteral("Tipo.txt"))));
         QCOMPARE(texts::copyLine(offeredCopies()[1]),
-                 QStringLiteral("01/03/2026 10:01   15 file   0,0 MB"));
+                 QStringLiteral("01/03/2026 10:01   16 file   0,0 MB"));
     }
 
     void oneAutomaticCopyADay_data()
@@ -373,7 +374,7 @@ private slots:
         QVERIFY(offeredCopies().first().secondFolder);
         QCOMPARE(
             texts::copyLine(offeredCopies().first()),
-            QStringLiteral("01/03/2026 10:00   15 file   0,0 MB   manuale   (seconda cartella)"));
+            QStringLiteral("01/03/2026 10:00   16 file   0,0 MB   manuale   (seconda cartella)"));
 
         QVERIFY(setSecondFolder(QString()));
         QCOMPARE(secondFolder(), QString());

@@ -18,6 +18,7 @@ struct StoredReservation
     QString state = QStringLiteral("Confermata");
     QString amount = QStringLiteral("0,00");
     QString date = {}; // the stored DataRit when it differs from the derived one
+    QString meal = {};
 };
 
 inline qint64 storeReservation(const QString &archive, const StoredReservation &r)
@@ -33,6 +34,7 @@ inline qint64 storeReservation(const QString &archive, const StoredReservation &
     record.setText("Persone", r.persons);
     record.setText("Stato", r.state);
     record.setText("Totale", r.amount);
+    record.setText("Pasto", r.meal);
     reservations::deriveFields(record);
     // An amount as stored by hand (the reservation window never stores an unreadable one).
     record.setText("Totale", r.amount);

@@ -153,10 +153,10 @@ void TestCustomerWindow::windowAndChain()
 {
     Fixture f;
     QCOMPARE(f.w->windowTitle(), texts::caption);
-    // Twelve commands in a column: each below the one before, all at one left edge.
-    const char *column[] = {"cmdNuovo",      "cmdDuplica",   "cmdFile",   "cmdSalva",
-                            "cmdTrova",      "cmdAnteprima", "cmdStampa", "cmdPDF",
-                            "cmdRicontatta", "cmdEsporta",   "cmdGuida",  "cmdEsci"};
+    // Thirteen commands in a column: each below the one before, all at one left edge.
+    const char *column[] = {"cmdNuovo",     "cmdDuplica", "cmdFile", "cmdSalva",      "cmdTrova",
+                            "cmdAnteprima", "cmdStampa",  "cmdPDF",  "cmdRicontatta", "cmdStorico",
+                            "cmdEsporta",   "cmdGuida",   "cmdEsci"};
     int top = -1;
     const int left = f.get(column[0])->mapTo(f.w, QPoint()).x();
     for (const char *name : column) {
@@ -207,6 +207,7 @@ void TestCustomerWindow::windowAndChain()
     const std::pair<const char *, const char *> hints[] = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
+        {"cmdStorico", "Visualizza lo storico dei preventivi e delle prenotazioni del Cliente."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
         {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."},

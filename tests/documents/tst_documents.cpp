@@ -224,7 +224,7 @@ void TestDocuments::everyTemplateLoads()
 {
     const QStringList names =
         QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("*.json")}, QDir::Files);
-    QCOMPARE(names.size(), 8);
+    QCOMPARE(names.size(), 9);
     for (const QString &name : names) {
         Report report;
         QVERIFY2(report.load(QStringLiteral(":/templates/") + name),

@@ -14,6 +14,7 @@
 #include "ArchiveTexts.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +102,7 @@ private slots:
     void priceListDialog();
     void priceListChangesAskedAtClose();
     void priceListSavedOnlyOverWhatItRead();
+    void closedWhileAFieldIsBeingTyped();
     void costDialog();
     void recipeWindowKeepsTheSheet();
     void quoteMarginFollowsTheTotals();
@@ -294,6 +296,29 @@ void TestFoodCostWindow::priceListSavedOnlyOverWhatItRead()
             QStringLiteral("Sale"));
     QVERIFY(broken.btnSalvaClick());
     QCOMPARE(pricelist::read().ingredients.size(), size_t(1));
+}
+
+// A dialog closed by its owner while a field holds text not yet checked: the field loses the
+// focus as the dialog goes, and nothing of the dialog may answer it by then.
+void TestFoodCostWindow::closedWhileAFieldIsBeingTyped()
+{
+    TempProgramFolder folder;
+    storePrices();
+    MessageRecorder messages;
+    const auto typeAndClose = [&](QDialog *dialog, const QString &field) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *edit = child<QLineEdit>(dialog, field);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(QStringLiteral("abc"));
+        delete dialog;
+        QVERIFY(messages.shown.isEmpty());
+    };
+    typeAndClose(new TfrmListino, QStringLiteral("txtIvaVendita"));
+    typeAndClose(new TfrmCostoRicetta({}, QStringLiteral("10,00")), QStringLiteral("txtPorzioni"));
+    typeAndClose(new TfrmCostoRicetta({}, QStringLiteral("10,00")), numbered("txtQuantita", 1));
 }
 
 void TestFoodCostWindow::costDialog()

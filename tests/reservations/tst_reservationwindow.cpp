@@ -650,9 +650,12 @@ void TestReservationWindow::helpAndLauncherTile()
             QVERIFY(text.startsWith(QStringLiteral(
                 "L'app Prenotazione Tavoli mette a disposizione un ambiente per la registrazione "
                 "delle prenotazioni di colazioni, pranzi e cene.")));
-            QVERIFY(text.endsWith(QStringLiteral(
+            QVERIFY(text.contains(QStringLiteral(
                 "l'intero archivio annuale delle prenotazioni può essere esportato in un file di "
                 "Excel.")));
+            // After the documented paragraphs, the covers and the customers who did not come.
+            QVERIFY(text.endsWith(
+                QStringLiteral("dice quante volte e quando è successo l'ultima volta.")));
         });
         QVERIFY(f.click(button));
     }

@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("firstBegins");
         QTest::addColumn<QString>("lastEnds");
-        QTest::newRow("clienti") << "App Clienti abituali" << 10
+        QTest::newRow("clienti") << "App Clienti abituali" << 11
                                  << "L'app Clienti abituali, oltre ad essere utile per semplificare"
                                  << "può essere esportato in un file di Excel.";
         QTest::newRow("ricette")
@@ -50,13 +50,13 @@ private slots:
             << "L'app Emissione preventivi consente di compilare, stampare e archiviare"
             << "in un foglio di lavoro di Microsoft Excel.";
         QTest::newRow("prenotazioni")
-            << "App Prenotazione Tavoli" << 8
+            << "App Prenotazione Tavoli" << 10
             << "L'app Prenotazione Tavoli mette a disposizione un ambiente per la registrazione"
-            << "può essere esportato in un file di Excel.";
+            << "quante volte e quando è successo l'ultima volta.";
         QTest::newRow("calendario")
-            << "App Calendario Servizi" << 5
+            << "App Calendario Servizi" << 7
             << "L'app Calendario Servizi consente di ottenere i riepiloghi giornalieri, mensili"
-            << "il riepilogo delle prenotazioni visualizzato in quel momento.";
+            << "e con il pulsante Stampa si ottiene il mese su carta.";
         QTest::newRow("export ricette")
             << "Esportazione archivio ricette in Excel" << 3
             << "Il pulsante Esporta archivio consente di esportare l'archivio delle ricette"
@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("copies") << "Copie di sicurezza" << 4
                                 << "Brisvola fa da sé le copie di sicurezza dei propri dati"
                                 << "smettere di fare le copie nella seconda cartella.";
-        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 56 + 5
+        QTest::newRow("general") << "Uno sguardo a Brisvola" << 3 + 61 + 5
                                  << "Brisvola è un software rivolto a ristoranti, trattorie"
                                  << "richieda tempi di apprendimento praticamente nulli.";
     }
@@ -114,10 +114,10 @@ private slots:
         for (const HelpTopic &t : helpTopics().mid(1, 6))
             expected += t.paragraphs;
         // The two places where the general topic reads differently.
-        QString &customersLast = expected[9];
+        QString &customersLast = expected[10];
         QVERIFY(customersLast.endsWith(QStringLiteral("in un file di Excel.")));
         customersLast.replace(QStringLiteral("di Excel."), QStringLiteral("di Microsoft Excel."));
-        QString &quotesSecond = expected[10 + 12 + 8 + 1];
+        QString &quotesSecond = expected[11 + 12 + 8 + 1];
         QVERIFY(quotesSecond.endsWith(QStringLiteral("preventivi. ")));
         quotesSecond.chop(1);
 

@@ -12,6 +12,8 @@
 #include "backup/Backups.h"
 #include "backup/Copie.h"
 #include "calendar/CalendarioServizi.h"
+#include "calendar/Coperti.h"
+#include "calendar/CopertiMese.h"
 #include "checks/Carta.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
@@ -30,6 +32,8 @@
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaFornitori.h"
 #include "documents/DocumentDialog.h"
+#include "history/HistoryRules.h"
+#include "history/Storico.h"
 #include "menus/AnteprimaMenu.h"
 #include "menus/ExpMenu.h"
 #include "menus/Menu.h"
@@ -292,6 +296,19 @@ void storeReservations()
                 QStringLiteral("6"), QStringLiteral("180,00"));
     reservation(QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("Verdi Anna"),
                 QStringLiteral("4"), QStringLiteral("96,00"));
+}
+
+// Covers for the calendar's dialogs: dinner of Thursday nearly full with the records above,
+// lunch closed on Monday, lunch of the weekend limited.
+capacity::Limits catalogueLimits()
+{
+    capacity::Limits limits;
+    limits.setLimit(1, 0, 0);
+    limits.setLimit(1, 5, 80);
+    limits.setLimit(1, 6, 60);
+    limits.setLimit(2, 3, 9);
+    limits.setLimit(2, 5, 120);
+    return limits;
 }
 
 // --- opening -----------------------------------------------------------------------------
@@ -797,6 +814,18 @@ QList<Entry> entries()
                              {"txtGiornoIN02", QStringLiteral("31")},
                              {"txtMeseIN02", QStringLiteral("03")}});
          }},
+        dialog(QStringLiteral("TfrmCoperti"),
+               [] {
+                   auto *d = new TfrmCoperti(capacity::limitsPath(),
+                                             shown(QStringLiteral("TfrmCalendarioServizi")));
+                   d->setLimits(catalogueLimits());
+                   return d;
+               }),
+        dialog(QStringLiteral("TfrmCopertiMese"),
+               [] {
+                   return new TfrmCopertiMese(2026, 3, catalogueLimits(),
+                                              shown(QStringLiteral("TfrmCalendarioServizi")));
+               }),
 
         // Regular customers.
         {QStringLiteral("TfrmFornitori"),
@@ -817,6 +846,15 @@ QList<Entry> entries()
                [] { return new TfrmRicontattaFor(opener<TfrmFornitori>("TfrmFornitori")); }),
         dialog(QStringLiteral("TfrmExpFornitori"),
                [] { return new TfrmExpFornitori(opener<TfrmFornitori>("TfrmFornitori")); }),
+        dialog(QStringLiteral("TfrmStorico"),
+               [] {
+                   auto *w = opener<TfrmFornitori>("TfrmFornitori");
+                   const QHash<QString, QString> card = customers::screenValues(w);
+                   return new TfrmStorico(
+                       card.value(QStringLiteral("Ditta")),
+                       history::readHistory(brisvola::programFolder(), history::customerFrom(card)),
+                       w);
+               }),
 
         // The check tools, each with the value of the customer card.
         {QStringLiteral("TfrmCodFisc"),
