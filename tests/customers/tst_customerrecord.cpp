@@ -285,7 +285,8 @@ void TestCustomerRecord::exportRow()
 }
 
 // The stored cards: 1 Rossi Mario with codes and e-mail, 2 Bianchi Anna with only a name, 3 a
-// card with no name or codes at all, 4 Verdi with a VAT number, 5 "Rossi  MARIO" again by name.
+// card with no name or codes at all, 4 Verdi with a VAT number, 5 "Rossi  MARIO" again by name,
+// 6 Gialli Sara with her codes written with blanks.
 void TestCustomerRecord::duplicateCustomers_data()
 {
     QTest::addColumn<QString>("name");
@@ -297,16 +298,27 @@ void TestCustomerRecord::duplicateCustomers_data()
 
     const QString ask =
         QStringLiteral("Esiste già un cliente con %1.\r\n\r\nSalvare comunque questa scheda?");
-    QTest::newRow("tax code with blanks and small letters")
+    QTest::newRow("tax code in small letters")
         << "Neri Luca"
-        << "rss mra 80a01 h501u"
+        << "rssmra80a01h501u"
         << ""
         << "" << qint64(0) << ask.arg("lo stesso codice fiscale: ROSSI MARIO (scheda 1)");
-    QTest::newRow("VAT number with blanks")
+    // Card 6 holds its codes with blanks.
+    QTest::newRow("codes stored with blanks")
+        << "Neri Luca"
+        << "gllsra"
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso codice fiscale: GIALLI SARA (scheda 6)");
+    QTest::newRow("VAT number typed without the blank")
         << "Neri Luca"
         << ""
-        << "0123 456 7890 1"
-        << "" << qint64(0) << ask.arg("la stessa partita IVA: VERDI SRL (scheda 4)");
+        << "0123456789"
+        << "" << qint64(0) << ask.arg("la stessa partita IVA: GIALLI SARA (scheda 6)");
+    QTest::newRow("VAT number") << "Neri Luca"
+                                << ""
+                                << "01234567890"
+                                << "" << qint64(0)
+                                << ask.arg("la stessa partita IVA: VERDI SRL (scheda 4)");
     QTest::newRow("e-mail in capitals") << "Neri Luca"
                                         << ""
                                         << ""
@@ -338,7 +350,7 @@ void TestCustomerRecord::duplicateCustomers_data()
         << "mario.rossi@example.it" << qint64(1)
         << ask.arg("lo stesso nome: Rossi  MARIO (scheda 5)");
     // Empty fields never match (card 3 has none).
-    QTest::newRow("empty codes") << "Gialli Sara"
+    QTest::newRow("empty codes") << "Neri Luca"
                                  << ""
                                  << ""
                                  << "" << qint64(0) << "";
@@ -364,6 +376,8 @@ void TestCustomerRecord::duplicateCustomers()
     file.append(customer(QString()));
     file.append(customer(QStringLiteral("VERDI SRL"), {}, QStringLiteral("01234567890")));
     file.append(customer(QStringLiteral("Rossi  MARIO")));
+    file.append(customer(QStringLiteral("GIALLI SARA"), QStringLiteral("GLL SRA"),
+                         QStringLiteral("0123 456789")));
 
     const std::optional<customers::Duplicate> twin =
         customers::findDuplicate(customers::Identity::of(customer(name, taxCode, vat, email)), own);
