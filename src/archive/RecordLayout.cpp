@@ -2,6 +2,8 @@
 
 #include "core/Cp1252.h"
 
+#include <QDate>
+
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -101,6 +103,24 @@ QByteArrayView trimField(QByteArrayView v)
     while (!v.isEmpty() && static_cast<unsigned char>(v.back()) <= 0x20)
         v.chop(1);
     return v;
+}
+
+int storedDateKey(QByteArrayView bytes)
+{
+    const QByteArrayView t = trimField(bytes);
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/')
+        return 0;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (t[i] < '0' || t[i] > '9')
+            return 0;
+    const auto n = [t](int at, int digits) {
+        int v = 0;
+        for (int i = 0; i < digits; ++i)
+            v = v * 10 + (t[at + i] - '0');
+        return v;
+    };
+    const int d = n(0, 2), m = n(3, 2), y = n(6, 4);
+    return QDate::isValid(y, m, d) ? y * 10000 + m * 100 + d : 0;
 }
 
 QString RecordLayout::text(const char *record, int field) const

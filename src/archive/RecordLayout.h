@@ -81,6 +81,11 @@ QString trimField(const QString &text);
 // The same trim on a field's stored bytes: what text() decodes, without decoding it.
 QByteArrayView trimField(QByteArrayView bytes);
 
+// A stored date "dd/mm/yyyy" (blanks around allowed) as yyyymmdd, 0 when it is no date of the
+// calendar: the strict reading of the program's date format on the field's bytes, without
+// decoding them or building a QDate.
+int storedDateKey(QByteArrayView bytes);
+
 // One record's bytes with field access by index or name.
 class Record
 {

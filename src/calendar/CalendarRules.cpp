@@ -119,29 +119,6 @@ constexpr char giornoIN02[] = "txtGiornoIN02";
 constexpr char meseIN02[] = "txtMeseIN02";
 constexpr char annoIN[] = "txtAnnoIN";
 
-// A stored "dd/mm/yyyy" (blanks around allowed) as yyyymmdd, 0 when it is no date of the
-// calendar: the strict reading of the program's date format, without building a QDate.
-int dateKey(QByteArrayView raw)
-{
-    const QByteArrayView trimmed = trimField(raw);
-    if (trimmed.size() != 10)
-        return 0;
-    const char *t = trimmed.data();
-    if (t[2] != '/' || t[5] != '/')
-        return 0;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (t[i] < '0' || t[i] > '9')
-            return 0;
-    const auto n = [t](int at, int digits) {
-        int v = 0;
-        for (int i = 0; i < digits; ++i)
-            v = v * 10 + (t[at + i] - '0');
-        return v;
-    };
-    const int d = n(0, 2), m = n(3, 2), y = n(6, 4);
-    return QDate::isValid(y, m, d) ? y * 10000 + m * 100 + d : 0;
-}
-
 // Whether a stored field, trimmed, is exactly the wanted text, compared on the bytes when the
 // text is plain ASCII (as days, month names and years are), decoded otherwise.
 class SameText
@@ -321,7 +298,7 @@ Summary buildSummary(const QString &archivePath, const Selection &selection, Pro
     const bool complete = file.scan(
         [&](qint64 position, const RecordView &record) {
             if (interval) {
-                const int when = dateKey(record.rawBytes(dataRit));
+                const int when = storedDateKey(record.rawBytes(dataRit));
                 if (when == 0) {
                     summary.unreadable.append(position);
                     return true;

@@ -141,26 +141,6 @@ QByteArrayView digitsInto(QByteArrayView text, char (&out)[256])
     return QByteArrayView(out, n);
 }
 
-// yyyymmdd of a "dd/mm/yyyy" text of the calendar; 0 for anything else.
-int dateKey(QByteArrayView text)
-{
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/')
-        return 0;
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 3, 6};
-    const int lengths[3] = {2, 2, 4};
-    for (int p = 0; p < 3; ++p)
-        for (int i = 0; i < lengths[p]; ++i) {
-            const char c = text[starts[p] + i];
-            if (c < '0' || c > '9')
-                return 0;
-            parts[p] = parts[p] * 10 + (c - '0');
-        }
-    if (!QDate::isValid(parts[2], parts[1], parts[0]))
-        return 0;
-    return parts[2] * 10000 + parts[1] * 100 + parts[0];
-}
-
 QString amountText(long double sum)
 {
     return numtext::amountText(numtext::R(double(sum), 2));
@@ -270,7 +250,7 @@ std::optional<Item> quoteItem(const RecordView &quote)
     Item item;
     item.kind = Kind::Quote;
     item.date = quote.text("Data");
-    item.dateKey = dateKey(cp1252::encode(item.date));
+    item.dateKey = storedDateKey(cp1252::encode(item.date));
     if (item.dateKey == 0)
         return std::nullopt;
     item.reference = QStringLiteral("n. ") + quote.text("NumFatt");
@@ -292,7 +272,7 @@ std::optional<Item> reservationItem(const RecordView &reservation)
     Item item;
     item.kind = Kind::Reservation;
     item.date = reservation.text("DataRit");
-    item.dateKey = dateKey(cp1252::encode(item.date));
+    item.dateKey = storedDateKey(cp1252::encode(item.date));
     if (item.dateKey == 0)
         return std::nullopt;
     const QString meal = reservation.text("Pasto");

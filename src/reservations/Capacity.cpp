@@ -48,24 +48,6 @@ std::optional<int> people(QByteArrayView stored)
     return n;
 }
 
-// yyyymmdd of a stored "dd/mm/yyyy", 0 when it is no date.
-int dateKey(QByteArrayView t)
-{
-    if (t.size() != 10 || t[2] != '/' || t[5] != '/')
-        return 0;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (t[i] < '0' || t[i] > '9')
-            return 0;
-    const auto n = [t](int at, int digits) {
-        int v = 0;
-        for (int i = 0; i < digits; ++i)
-            v = v * 10 + (t[at + i] - '0');
-        return v;
-    };
-    const int d = n(0, 2), m = n(3, 2), y = n(6, 4);
-    return QDate::isValid(y, m, d) ? y * 10000 + m * 100 + d : 0;
-}
-
 const QStringList &monthsLower()
 {
     static const QStringList names = [] {
@@ -303,7 +285,7 @@ MonthView buildMonth(const QString &archivePath, int year, int month, const Limi
         RecordFile(archivePath, layout).scan([&](qint64 position, const RecordView &record) {
             if (cancelled(record.trimmedBytes(stato)))
                 return true;
-            const int key = dateKey(record.trimmedBytes(dataRit));
+            const int key = storedDateKey(record.rawBytes(dataRit));
             if (key == 0) {
                 if (sameAsciiText(record.trimmedBytes(meseRit), monthName) &&
                     record.trimmedBytes(annoRit) == yearText)
