@@ -57,6 +57,117 @@ bool mayHold(QByteArrayView trimmed, const QString &key)
     return !key.isEmpty() && !trimmed.isEmpty() && trimmed.size() >= key.size();
 }
 
+// Most stored fields are plain ASCII, where code page 1252 is ASCII and the three keys above come
+// down to byte rules: blanks are the space and the tab to the carriage return, the capitals and
+// small letters are A-Z and a-z. Those fields are compared with the key on their bytes, without
+// decoding them or making a string; any other field goes the long way.
+bool asciiBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool allAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArrayView trimBlanks(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && asciiBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && asciiBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+// codeKey of ASCII bytes equals key.
+bool asciiCodeIs(QByteArrayView field, QByteArrayView key)
+{
+    qsizetype k = 0;
+    for (char c : field) {
+        if (asciiBlank(c))
+            continue;
+        if (k == key.size() || asciiUpper(c) != key[k])
+            return false;
+        ++k;
+    }
+    return k == key.size();
+}
+
+// emailKey of ASCII bytes equals key.
+bool asciiEmailIs(QByteArrayView field, QByteArrayView key)
+{
+    field = trimBlanks(field);
+    if (field.size() != key.size())
+        return false;
+    for (qsizetype i = 0; i < field.size(); ++i)
+        if (asciiLower(field[i]) != key[i])
+            return false;
+    return true;
+}
+
+// nameKey of ASCII bytes equals key: blanks collapsed to one space, small letters.
+bool asciiNameIs(QByteArrayView field, QByteArrayView key)
+{
+    qsizetype k = 0;
+    bool blank = false;
+    for (char c : trimBlanks(field)) {
+        if (asciiBlank(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank) {
+            if (k == key.size() || key[k] != ' ')
+                return false;
+            ++k;
+            blank = false;
+        }
+        if (k == key.size() || asciiLower(c) != key[k])
+            return false;
+        ++k;
+    }
+    return k == key.size();
+}
+
+// A key of the card being saved, with its bytes when it is all ASCII (an ASCII field, whose key is
+// ASCII too, can match no other).
+struct Key
+{
+    explicit Key(const QString &key)
+        : text(key), ascii(key.toLatin1()),
+          isAscii(allAscii(ascii) && QString::fromLatin1(ascii) == key)
+    {
+    }
+    QString text;
+    QByteArray ascii;
+    bool isAscii;
+};
+
+// Whether the stored field (its trimmed bytes) has the key: ascii on an ASCII field, the key made
+// from the decoded text otherwise.
+bool holds(QByteArrayView field, const Key &key, bool (*ascii)(QByteArrayView, QByteArrayView),
+           QString (*keyOf)(const QString &), const RecordView &r, int f)
+{
+    if (!mayHold(field, key.text))
+        return false;
+    if (allAscii(field))
+        return key.isAscii && ascii(field, key.ascii);
+    return keyOf(r.text(f)) == key.text;
+}
+
 } // namespace
 
 Identity Identity::of(const Record &card)
@@ -84,30 +195,29 @@ std::optional<Duplicate> findDuplicate(const Identity &card, qint64 own)
         if (!best || kind < best->kind)
             best = Duplicate{kind, r.text(f.name), p};
     };
+    const Key taxCode(card.taxCode), vat(card.vat), email(card.email), name(card.name);
     RecordFile(archivePath(), customerLayout()).scan([&](qint64 p, const RecordView &r) {
         if (p == own)
             return true;
-        if (mayHold(r.trimmedBytes(f.taxCode), card.taxCode) &&
-            codeKey(r.text(f.taxCode)) == card.taxCode) {
+        if (holds(r.trimmedBytes(f.taxCode), taxCode, asciiCodeIs, codeKey, r, f.taxCode)) {
             consider(Duplicate::Kind::TaxCode, p, r);
             return false; // nothing comes before a tax code
         }
         if (best && best->kind <= Duplicate::Kind::Vat)
             return true;
-        if (mayHold(r.trimmedBytes(f.vat), card.vat) && codeKey(r.text(f.vat)) == card.vat) {
+        if (holds(r.trimmedBytes(f.vat), vat, asciiCodeIs, codeKey, r, f.vat)) {
             consider(Duplicate::Kind::Vat, p, r);
             return true;
         }
         if (best && best->kind <= Duplicate::Kind::Email)
             return true;
-        if (mayHold(r.trimmedBytes(f.email), card.email) &&
-            emailKey(r.text(f.email)) == card.email) {
+        if (holds(r.trimmedBytes(f.email), email, asciiEmailIs, emailKey, r, f.email)) {
             consider(Duplicate::Kind::Email, p, r);
             return true;
         }
         if (best)
             return true;
-        if (mayHold(r.trimmedBytes(f.name), card.name) && nameKey(r.text(f.name)) == card.name)
+        if (holds(r.trimmedBytes(f.name), name, asciiNameIs, nameKey, r, f.name))
             consider(Duplicate::Kind::Name, p, r);
         return true;
     });

@@ -419,7 +419,6 @@ void TestArchiveSession::archiveFailureUsesTheCommandsKind()
     QCOMPARE(f.get("Nome"), QStringLiteral("Rossi"));
 }
 
-QTEST_GUILESS_MAIN(TestArchiveSession)
 // Another workstation's Salva between this one's read and its Salva: the record, or what lies
 // beside it, changed on disk.
 void TestArchiveSession::saveOverAnotherWritersChange()
@@ -499,4 +498,5 @@ void TestArchiveSession::saveOverAnotherWritersChange()
     QCOMPARE(file.count(), 3);
 }
 
+QTEST_GUILESS_MAIN(TestArchiveSession)
 #include "tst_archivesession.moc"

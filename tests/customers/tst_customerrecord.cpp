@@ -286,7 +286,9 @@ void TestCustomerRecord::exportRow()
 
 // The stored cards: 1 Rossi Mario with codes and e-mail, 2 Bianchi Anna with only a name, 3 a
 // card with no name or codes at all, 4 Verdi with a VAT number, 5 "Rossi  MARIO" again by name,
-// 6 Gialli Sara with her codes written with blanks.
+// 6 Gialli Sara with her codes written with blanks, 7 Fabbri Luca with a tab between the words,
+// 8 Nicolò Àlberti in capitals with accents, 9 Fabbri Luca again with a no-break space (a blank
+// outside ASCII) and his VAT number with a tab.
 void TestCustomerRecord::duplicateCustomers_data()
 {
     QTest::addColumn<QString>("name");
@@ -354,6 +356,36 @@ void TestCustomerRecord::duplicateCustomers_data()
                                  << ""
                                  << ""
                                  << "" << qint64(0) << "";
+    QTest::newRow("a tab between the words")
+        << "fabbri luca"
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: Fabbri\tLuca (scheda 7)");
+    QTest::newRow("a no-break space between the words")
+        << "fabbri luca"
+        << ""
+        << ""
+        << "" << qint64(7) << ask.arg("lo stesso nome: FABBRI\u00a0LUCA (scheda 9)");
+    QTest::newRow("accented capitals")
+        << "nicolò àlberti"
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: NICOLÒ ÀLBERTI (scheda 8)");
+    QTest::newRow("an accent is a letter of its own") << "Nicolo Alberti"
+                                                      << ""
+                                                      << ""
+                                                      << "" << qint64(0) << "";
+    QTest::newRow("e-mail stored in capitals")
+        << "Neri Luca"
+        << ""
+        << ""
+        << "n.alberti@example.it" << qint64(0)
+        << ask.arg("lo stesso indirizzo e-mail: NICOLÒ ÀLBERTI (scheda 8)");
+    QTest::newRow("VAT number stored with a tab")
+        << "Neri Luca"
+        << ""
+        << "55566677"
+        << "" << qint64(0) << ask.arg("la stessa partita IVA: FABBRI\u00a0LUCA (scheda 9)");
     QTest::newRow("a name that only contains another") << "Rossi"
                                                        << ""
                                                        << ""
@@ -378,6 +410,10 @@ void TestCustomerRecord::duplicateCustomers()
     file.append(customer(QStringLiteral("Rossi  MARIO")));
     file.append(customer(QStringLiteral("GIALLI SARA"), QStringLiteral("GLL SRA"),
                          QStringLiteral("0123 456789")));
+    file.append(customer(QStringLiteral("Fabbri\tLuca")));
+    file.append(
+        customer(QStringLiteral("NICOLÒ ÀLBERTI"), {}, {}, QStringLiteral("N.Alberti@Example.IT")));
+    file.append(customer(QStringLiteral("FABBRI\u00a0LUCA"), {}, QStringLiteral("55\t566677")));
 
     const std::optional<customers::Duplicate> twin =
         customers::findDuplicate(customers::Identity::of(customer(name, taxCode, vat, email)), own);
