@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using customers::customerLayout;
@@ -33,6 +34,7 @@ private slots:
     void duplicateCustomers_data();
     void duplicateCustomers();
     void duplicateCheckOnlyWhenTheIdentityChanges();
+    void duplicatesAsTheRulesSay();
 };
 
 namespace {
@@ -434,6 +436,63 @@ void TestCustomerRecord::duplicateCheckOnlyWhenTheIdentityChanges()
         changed.setText(field, QStringLiteral("X1"));
         QVERIFY2(customers::needsDuplicateCheck(changed, read.bytes()), field);
     }
+}
+
+// Many small cards written with every kind of capital, blank and accent, and many cards looked for
+// among them: what findDuplicate finds is what the rules give, card by card.
+void TestCustomerRecord::duplicatesAsTheRulesSay()
+{
+    TempProgramFolder folder;
+    const QString letters = QStringLiteral("aAbBcC \t\u00a0\u00e0\u00c0.");
+    QRandomGenerator random(20261214);
+    const auto word = [&] {
+        QString w;
+        for (int n = int(random.bounded(9)); n > 0; --n)
+            w += letters.at(int(random.bounded(letters.size())));
+        return w;
+    };
+    const auto someCard = [&] { return customer(word(), word(), word(), word()); };
+    // The rules on the texts as stored (trimmed): names with blanks collapsed and capitals
+    // ignored, codes without blanks and in capitals, e-mails trimmed with capitals ignored.
+    using Kind = customers::Duplicate::Kind;
+    const auto keys = [](const Record &r) {
+        const auto code = [](QString t) {
+            t.removeIf([](QChar c) { return c.isSpace(); });
+            return t.toUpper();
+        };
+        return std::array<QString, 4>{code(r.text("CodFisc")), code(r.text("PartitaIva")),
+                                      r.text("Email").trimmed().toCaseFolded(),
+                                      r.text("Ditta").simplified().toCaseFolded()};
+    };
+
+    RecordFile file(customers::archivePath(), customerLayout());
+    QList<std::array<QString, 4>> stored;
+    for (int i = 0; i < 200; ++i) {
+        const Record r = someCard();
+        file.append(r);
+        stored << keys(r);
+    }
+    int found = 0;
+    for (int probe = 0; probe < 300; ++probe) {
+        const Record card = someCard();
+        const qint64 own = random.bounded(3) == 0 ? 1 + random.bounded(200) : 0;
+        const std::array<QString, 4> mine = keys(card);
+        std::optional<std::pair<Kind, qint64>> expected;
+        for (int kind = 0; kind < 4 && !expected; ++kind)
+            for (qint64 p = 1; p <= stored.size() && !expected; ++p)
+                if (p != own && !mine[kind].isEmpty() && stored[p - 1][kind] == mine[kind])
+                    expected = std::pair(Kind(kind), p);
+        const std::optional<customers::Duplicate> twin =
+            customers::findDuplicate(customers::Identity::of(card), own);
+        QCOMPARE(twin.has_value(), expected.has_value());
+        if (twin) {
+            QCOMPARE(int(twin->kind), int(expected->first));
+            QCOMPARE(twin->position, expected->second);
+            ++found;
+        }
+    }
+    // Both sides of the table were tried.
+    QVERIFY2(found > 30 && found < 270, qPrintable(QString::number(found)));
 }
 
 QTEST_GUILESS_MAIN(TestCustomerRecord)
