@@ -171,6 +171,7 @@ void TestTwoWorkstations::changedElsewhere()
     switch (answer) {
     case MessageAnswer::Yes:
         QCOMPARE(f.stored(1).text("Note"), typedHere);
+        QCOMPARE(f.stored(1).bytes(), f.window->archive()->recordFromScreen().bytes());
         QCOMPARE(f.messages.texts(), (QStringList{question, texts::updated}));
         // What this window wrote is what the next Salva compares with.
         QVERIFY(f.save());
