@@ -268,8 +268,8 @@ void TestTwoWorkstations::appendNeverAsks()
 
 void TestTwoWorkstations::besideChangedElsewhere_data()
 {
-    // What the other workstation changes beside the card, through the program's own writers
-    // (its files beside the archive hold no lock a test could not take here).
+    // What the other workstation changes beside the card, written from here through the
+    // program's own writers (which lock and sync those files as any workstation does).
     QTest::addColumn<QString>("window");
     QTest::addColumn<std::function<void()>>("change");
     QTest::addColumn<std::function<bool()>>("changed");
