@@ -254,6 +254,9 @@ bool ArchiveSession::save()
 {
     qint64 p = 0;
     bool appended = false;
+    // An overwrite writes what lies beside the record under the archive's lock, with the record.
+    bool besideWritten = false;
+    bool besideFailed = false;
     Record stored(*m_layout);
     QHash<QString, QString> replaced;
     try {
@@ -276,8 +279,9 @@ bool ArchiveSession::save()
         RecordFile file(archivePath(), *m_layout);
         p = position();
         if (p > 0) {
-            switch (overwrite(file, p, stored)) {
+            switch (overwrite(file, p, stored, besideFailed)) {
             case Overwrite::Written:
+                besideWritten = true;
                 break;
             case Overwrite::ShowStored:
                 for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
@@ -306,14 +310,17 @@ bool ArchiveSession::save()
             if (m_screen->hasControl(i))
                 m_screen->setText(i, stored.text(i));
     m_screen->setPositionText(QString::number(p));
-    if (hooks.besideRecord) {
+    if (hooks.besideRecord && !besideWritten) {
         try {
             hooks.besideRecord(p);
         } catch (const ArchiveError &) {
-            remember(stored.bytes(), p);
-            failure(Command::Save);
-            return false;
+            besideFailed = true;
         }
+    }
+    if (besideFailed) {
+        remember(stored.bytes(), p);
+        failure(Command::Save);
+        return false;
     }
     if (hooks.stored)
         hooks.stored(p);
@@ -331,22 +338,39 @@ void ArchiveSession::remember(const QByteArray &record, qint64 position)
 }
 
 ArchiveSession::Overwrite ArchiveSession::overwrite(RecordFile &file, qint64 p,
-                                                    const Record &stored)
+                                                    const Record &stored, bool &besideFailed)
 {
+    // What lies beside the record is written once the record is, before the archive's lock is
+    // let go: another workstation comparing both never finds the new record beside the old
+    // entries. A failure there leaves the record written.
+    const auto writeBeside = [&] {
+        if (!hooks.besideRecord)
+            return;
+        try {
+            hooks.besideRecord(p);
+        } catch (const ArchiveError &) {
+            besideFailed = true;
+        }
+    };
+    const auto always = [](const QByteArray &) { return true; };
     // A record never read here (a position set by hand) is written as it always was.
     if (m_readRecord.isEmpty()) {
-        file.write(p, stored);
+        file.writeIfUnchanged(p, stored, always, writeBeside);
         return Overwrite::Written;
     }
-    const bool written = file.writeIfUnchanged(p, stored, [&](const QByteArray &now) {
-        return now == m_readRecord && (!hooks.besideRead || hooks.besideRead(p) == m_readBeside);
-    });
+    const bool written = file.writeIfUnchanged(
+        p, stored,
+        [&](const QByteArray &now) {
+            return now == m_readRecord &&
+                   (!hooks.besideRead || hooks.besideRead(p) == m_readBeside);
+        },
+        writeBeside);
     if (written)
         return Overwrite::Written;
     switch (m_screen->message(MessageKind::Warning, changedElsewhereMessage,
                               MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        file.write(p, stored);
+        file.writeIfUnchanged(p, stored, always, writeBeside);
         return Overwrite::Written;
     case MessageAnswer::No:
         return Overwrite::ShowStored;

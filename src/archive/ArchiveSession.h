@@ -39,10 +39,13 @@
 //              and what hooks.besideRead finds beside it with what was read when it was shown:
 //              when another workstation changed either, nothing is written and the question
 //              (Yes: write over it; No: show the stored record; Cancel: keep the screen) comes.
-//              An append is never compared. Then the position is set (and the stored record shown
-//              again, when told), hooks.besideRecord writes what the program keeps beside the
-//              record (a failure shows the Save failure message and stops there), hooks.stored
-//              runs, and the inserted or updated notice follows.
+//              An append is never compared. An overwrite runs hooks.besideRecord (what the
+//              program keeps beside the record) once the record is written, still under the
+//              archive's lock, so that another workstation's compare never comes between the two;
+//              an append runs it once the position is set. Then the position is set (and the
+//              stored record shown again, when told); a failure of hooks.besideRecord shows the
+//              Save failure message and stops there; hooks.stored runs, and the inserted or
+//              updated notice follows.
 //   Navigation the empty-archive notice on an empty archive; previous on record 1 and next on
 //              the last record do nothing.
 // An archive failure of any step shows the one archive message with the kind and buttons set for
@@ -178,10 +181,11 @@ public:
         std::function<bool()> check;                // Save: after the checks; false stops
         std::function<void(const Record &)> show;   // showing: after the fields
         std::function<void(qint64 position)> shown; // showing: after the position is set
-        // Save: once the record is stored and its position set, what the same Salva keeps
-        // beside it in the program's own files (a recipe's allergens). An ArchiveError shows
-        // the Save failure message instead of the notice; the record stays stored, and the
-        // screen keeps what it holds for the next Salva.
+        // Save: once the record is stored, what the same Salva keeps beside it in the program's
+        // own files (a recipe's allergens): after an append once its position is set, after an
+        // overwrite still under the archive's lock (so it writes files and shows nothing). An
+        // ArchiveError shows the Save failure message instead of the notice; the record stays
+        // stored, and the screen keeps what it holds for the next Salva.
         std::function<void(qint64 position)> besideRecord;
         // What the program's own files hold beside record p (the bytes of its entries), read
         // when the record is shown and again, under the archive's lock, when Salva overwrites it:
@@ -246,7 +250,9 @@ private:
         ShowStored, // No: the stored record goes on screen
         Kept        // Cancel: the screen stays as it is
     };
-    Overwrite overwrite(RecordFile &file, qint64 position, const Record &stored);
+    // besideFailed: the record was written, what lies beside it (hooks.besideRecord) was not.
+    Overwrite overwrite(RecordFile &file, qint64 position, const Record &stored,
+                        bool &besideFailed);
 
     const RecordLayout *m_layout;
     Config m_config;

@@ -89,7 +89,8 @@ void RecordFile::write(qint64 position, const Record &record)
 }
 
 bool RecordFile::writeIfUnchanged(qint64 position, const Record &record,
-                                  const std::function<bool(const QByteArray &stored)> &unchanged)
+                                  const std::function<bool(const QByteArray &stored)> &unchanged,
+                                  const std::function<void()> &written)
 {
     QFile file(m_path);
     openArchive(file);
@@ -105,6 +106,8 @@ bool RecordFile::writeIfUnchanged(qint64 position, const Record &record,
     if (!file.seek((position - 1) * size) || file.write(record.bytes()) != size ||
         !syncToDisk(file))
         throw ArchiveError("cannot write the archive");
+    if (written)
+        written();
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include "quotes/QuoteRecord.h"
 
 #include <QHash>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <deque>
@@ -114,6 +116,8 @@ private slots:
     void navigation();
     void archiveFailureUsesTheCommandsKind();
     void saveOverAnotherWritersChange();
+    void besideWrittenUnderTheArchivesLock_data();
+    void besideWrittenUnderTheArchivesLock();
 };
 
 void TestArchiveSession::saveAppendsThenOverwritesAndKeepsUnboundBytes()
@@ -496,6 +500,66 @@ void TestArchiveSession::saveOverAnotherWritersChange()
     QVERIFY(f.session.save());
     QCOMPARE(f.screen.texts(), QStringList{texts::inserted});
     QCOMPARE(file.count(), 3);
+}
+
+// An overwrite writes what lies beside the record before another workstation may save: a save of
+// another process, started while the beside entries are written, waits for them.
+void TestArchiveSession::besideWrittenUnderTheArchivesLock_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("changedElsewhere");
+    QTest::newRow("unchanged since read") << true << false;
+    QTest::newRow("changed elsewhere, Yes") << true << true;
+    QTest::newRow("position typed, nothing read") << false << false;
+}
+
+void TestArchiveSession::besideWrittenUnderTheArchivesLock()
+{
+    QFETCH(bool, read);
+    QFETCH(bool, changedElsewhere);
+    Fixture f;
+    RecordFile file(f.path, layout());
+    Record card(layout());
+    card.setText("Nome", QStringLiteral("Rossi"));
+    file.append(card);
+    file.append(card);
+    Record theirs = card;
+    theirs.setText("Nome", QStringLiteral("Verdi"));
+    QTemporaryFile theirsFile;
+    QVERIFY(theirsFile.open());
+    theirsFile.write(theirs.bytes());
+    theirsFile.flush();
+
+    QProcess other;
+    bool otherDoneDuringBeside = true;
+    int besideWrites = 0;
+    f.session.hooks.besideRecord = [&](qint64 p) {
+        ++besideWrites;
+        QCOMPARE(p, qint64(2));
+        other.start(QStringLiteral(BRISVOLA_TEST_BINARY_DIR "/archive_append_helper"),
+                    {f.path, QStringLiteral("put"), QStringLiteral("2"), theirsFile.fileName()});
+        otherDoneDuringBeside = other.waitForFinished(700);
+    };
+    if (read) {
+        f.session.last();
+    } else {
+        f.screen.position = QStringLiteral("2");
+    }
+    if (changedElsewhere) {
+        Record changed = card;
+        changed.setText("Citta", QStringLiteral("Roma"));
+        file.write(2, changed);
+        f.screen.answers = {brisvola::MessageAnswer::Yes};
+    }
+    f.set("Nome", QStringLiteral("Bianchi"));
+    QVERIFY(f.session.save());
+    QCOMPARE(besideWrites, 1);
+    QVERIFY2(!otherDoneDuringBeside, "another workstation saved while the beside entries were "
+                                     "being written");
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(file.read(2).text("Nome"), QStringLiteral("Verdi"));
+    QCOMPARE(f.screen.texts().last(), texts::updated);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveSession)
