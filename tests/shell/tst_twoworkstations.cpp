@@ -311,7 +311,7 @@ void TestTwoWorkstations::besideChangedElsewhere()
     QVERIFY(f.window);
     QVERIFY(f.addCard(1));
     const QByteArray stored = f.stored(1).bytes();
-    // Shown again, as the other workstation would show it.
+    // The card read back from the archive, then edited here while the other workstation saves.
     QVERIFY(clickButton(f.window, "cmdPrimo"));
     archivecases::set(f.window, "txtNote", typedHere);
     change();
