@@ -3,6 +3,7 @@
 #include "archive/ArchiveError.h"
 #include "archive/RecordFile.h"
 
+using brisvola::MessageAnswer;
 using brisvola::MessageButtons;
 using brisvola::MessageKind;
 
@@ -12,6 +13,11 @@ const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene ness
 const QString insertedMessage = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString updatedMessage =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString changedElsewhereMessage = QStringLiteral(
+    "Questa scheda è stata modificata da un'altra postazione dopo che è stata aperta qui.\r\n\r\n"
+    "Sì: salva le modifiche fatte qui al posto di quelle dell'altra postazione.\r\n"
+    "No: mostra la scheda come è ora in archivio; le modifiche fatte qui non vengono salvate.\r\n"
+    "Annulla: torna alla scheda senza salvare.");
 const QString duplicateRefusedMessage =
     QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
                    "questa è stata inserita in archivio.");
@@ -110,6 +116,7 @@ void ArchiveSession::show(const Record &record, qint64 position)
     if (hooks.show)
         hooks.show(record);
     m_shownBytes = record.bytes();
+    remember(record.bytes(), position);
     m_screen->setPositionText(QString::number(position));
     if (hooks.shown)
         hooks.shown(position);
@@ -151,6 +158,8 @@ void ArchiveSession::clear()
         m_screen->setText(i, flag ? flagText(false) : m_config.defaults.value(name));
     }
     m_shownBytes.fill('\0');
+    m_readRecord.clear();
+    m_readBeside.clear();
     if (hooks.clear)
         hooks.clear();
     m_screen->setPositionText(QString());
@@ -224,6 +233,9 @@ void ArchiveSession::duplicate()
         for (const QString &f : m_config.flagFields)
             setText(f, flagText(false));
     m_screen->setPositionText(QString());
+    // The copy is a new card: nothing of it was read from the archive.
+    m_readRecord.clear();
+    m_readBeside.clear();
     if (hooks.duplicate)
         hooks.duplicate();
     if (m_config.duplicateOpensArchive == Config::ArchiveCheck::AfterCopy) {
@@ -242,6 +254,9 @@ bool ArchiveSession::save()
 {
     qint64 p = 0;
     bool appended = false;
+    // An overwrite writes what lies beside the record under the archive's lock, with the record.
+    bool besideWritten = false;
+    bool besideFailed = false;
     Record stored(*m_layout);
     QHash<QString, QString> replaced;
     try {
@@ -264,7 +279,20 @@ bool ArchiveSession::save()
         RecordFile file(archivePath(), *m_layout);
         p = position();
         if (p > 0) {
-            file.write(p, stored);
+            switch (overwrite(file, p, stored, besideFailed)) {
+            case Overwrite::Written:
+                besideWritten = true;
+                break;
+            case Overwrite::ShowStored:
+                for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
+                    setText(it.key(), it.value());
+                showPosition(p, Command::Save);
+                return false;
+            case Overwrite::Kept:
+                for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
+                    setText(it.key(), it.value());
+                return false;
+            }
         } else {
             p = file.append(stored);
             appended = true;
@@ -282,20 +310,73 @@ bool ArchiveSession::save()
             if (m_screen->hasControl(i))
                 m_screen->setText(i, stored.text(i));
     m_screen->setPositionText(QString::number(p));
-    if (hooks.besideRecord) {
+    if (hooks.besideRecord && !besideWritten) {
         try {
             hooks.besideRecord(p);
         } catch (const ArchiveError &) {
-            failure(Command::Save);
-            return false;
+            besideFailed = true;
         }
+    }
+    if (besideFailed) {
+        remember(stored.bytes(), p);
+        failure(Command::Save);
+        return false;
     }
     if (hooks.stored)
         hooks.stored(p);
+    remember(stored.bytes(), p);
     const QString inserted =
         m_config.insertedMessage.isEmpty() ? insertedMessage : m_config.insertedMessage;
     notice(MessageKind::Information, appended ? inserted : updatedMessage);
     return true;
+}
+
+void ArchiveSession::remember(const QByteArray &record, qint64 position)
+{
+    m_readRecord = record;
+    m_readBeside = hooks.besideRead ? hooks.besideRead(position) : QByteArray();
+}
+
+ArchiveSession::Overwrite ArchiveSession::overwrite(RecordFile &file, qint64 p,
+                                                    const Record &stored, bool &besideFailed)
+{
+    // What lies beside the record is written once the record is, before the archive's lock is
+    // let go: another workstation comparing both never finds the new record beside the old
+    // entries. A failure there leaves the record written.
+    const auto writeBeside = [&] {
+        if (!hooks.besideRecord)
+            return;
+        try {
+            hooks.besideRecord(p);
+        } catch (const ArchiveError &) {
+            besideFailed = true;
+        }
+    };
+    const auto always = [](const QByteArray &) { return true; };
+    // A record never read here (a position set by hand) is written as it always was.
+    if (m_readRecord.isEmpty()) {
+        file.writeIfUnchanged(p, stored, always, writeBeside);
+        return Overwrite::Written;
+    }
+    const bool written = file.writeIfUnchanged(
+        p, stored,
+        [&](const QByteArray &now) {
+            return now == m_readRecord &&
+                   (!hooks.besideRead || hooks.besideRead(p) == m_readBeside);
+        },
+        writeBeside);
+    if (written)
+        return Overwrite::Written;
+    switch (m_screen->message(MessageKind::Warning, changedElsewhereMessage,
+                              MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        file.writeIfUnchanged(p, stored, always, writeBeside);
+        return Overwrite::Written;
+    case MessageAnswer::No:
+        return Overwrite::ShowStored;
+    default:
+        return Overwrite::Kept;
+    }
 }
 
 void ArchiveSession::first()

@@ -3,6 +3,7 @@
 #include "archive/RecordLayout.h"
 #include "core/Messages.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -34,15 +35,24 @@
 //              fails shows its message, focuses its control and stops), hooks.check, then the
 //              record is read from the screen (bound fields, trimmed unless told otherwise; other
 //              fields as last read), derive runs, and the record is overwritten at the position or
-//              appended; the position is set (and the stored record shown again, when told),
-//              hooks.besideRecord writes what the program keeps beside the record (a failure
-//              shows the Save failure message and stops there), hooks.stored runs, and the
-//              inserted or updated notice follows.
+//              appended. An overwrite first compares, under the archive's lock, the stored record
+//              and what hooks.besideRead finds beside it with what was read when it was shown:
+//              when another workstation changed either, nothing is written and the question
+//              (Yes: write over it; No: show the stored record; Cancel: keep the screen) comes.
+//              An append is never compared. An overwrite runs hooks.besideRecord (what the
+//              program keeps beside the record) once the record is written, still under the
+//              archive's lock, so that another workstation's compare never comes between the two;
+//              an append runs it once the position is set. Then the position is set (and the
+//              stored record shown again, when told); a failure of hooks.besideRecord shows the
+//              Save failure message and stops there; hooks.stored runs, and the inserted or
+//              updated notice follows.
 //   Navigation the empty-archive notice on an empty archive; previous on record 1 and next on
 //              the last record do nothing.
 // An archive failure of any step shows the one archive message with the kind and buttons set for
 // that command in Config::failures (an error with OK and Cancel otherwise); the screen keeps what
 // it holds.
+class RecordFile;
+
 class ArchiveSession
 {
 public:
@@ -70,8 +80,9 @@ public:
         // The position counter's text: empty for a new card, the record's number otherwise.
         virtual QString positionText() const = 0;
         virtual void setPositionText(const QString &text) = 0;
-        virtual void message(brisvola::MessageKind kind, const QString &text,
-                             brisvola::MessageButtons buttons) = 0;
+        // Shows a message and gives the button chosen.
+        virtual brisvola::MessageAnswer message(brisvola::MessageKind kind, const QString &text,
+                                                brisvola::MessageButtons buttons) = 0;
         virtual void focus(const QString &control) = 0;
     };
 
@@ -170,11 +181,16 @@ public:
         std::function<bool()> check;                // Save: after the checks; false stops
         std::function<void(const Record &)> show;   // showing: after the fields
         std::function<void(qint64 position)> shown; // showing: after the position is set
-        // Save: once the record is stored and its position set, what the same Salva keeps
-        // beside it in the program's own files (a recipe's allergens). An ArchiveError shows
-        // the Save failure message instead of the notice; the record stays stored, and the
-        // screen keeps what it holds for the next Salva.
+        // Save: once the record is stored, what the same Salva keeps beside it in the program's
+        // own files (a recipe's allergens): after an append once its position is set, after an
+        // overwrite still under the archive's lock (so it writes files and shows nothing). An
+        // ArchiveError shows the Save failure message instead of the notice; the record stays
+        // stored, and the screen keeps what it holds for the next Salva.
         std::function<void(qint64 position)> besideRecord;
+        // What the program's own files hold beside record p (the bytes of its entries), read
+        // when the record is shown and again, under the archive's lock, when Salva overwrites it:
+        // a change there is another workstation's change too. Never throws.
+        std::function<QByteArray(qint64 position)> besideRead;
         std::function<void(qint64 position)> stored; // Save: after the position is set,
                                                      // before the notice
     };
@@ -199,6 +215,8 @@ public:
     qint64 position() const;
     // The record as the screen holds it now, derived fields included.
     Record record() const;
+    // The record as last read from the archive or written to it here; empty for a new card.
+    const QByteArray &readRecord() const { return m_readRecord; }
     // Puts a record on screen as record p.
     void show(const Record &record, qint64 position);
     // Reads record p and shows it; false (after the failure message of command) on failure.
@@ -224,9 +242,24 @@ private:
     void failure(Command command);
     int fieldIndex(const QString &field) const;
     QHash<QString, QString> putArchiveValues(); // the texts it replaced
+    // The record and what lies beside it as read from the archive, for the next Salva.
+    void remember(const QByteArray &record, qint64 position);
+    enum class Overwrite
+    {
+        Written,    // unchanged since read, or Yes to the question
+        ShowStored, // No: the stored record goes on screen
+        Kept        // Cancel: the screen stays as it is
+    };
+    // besideFailed: the record was written, what lies beside it (hooks.besideRecord) was not.
+    Overwrite overwrite(RecordFile &file, qint64 position, const Record &stored,
+                        bool &besideFailed);
 
     const RecordLayout *m_layout;
     Config m_config;
     Screen *m_screen;
     QByteArray m_shownBytes; // the record last read or written, for fields without a control
+    // What Salva compares under the lock: the record as last read or written here (empty for a
+    // new card) and what lay beside it then.
+    QByteArray m_readRecord;
+    QByteArray m_readBeside;
 };

@@ -353,9 +353,10 @@ void ArchiveWindow::setPositionText(const QString &text)
     positionLabel()->setText(text);
 }
 
-void ArchiveWindow::message(MessageKind kind, const QString &text, MessageButtons buttons)
+brisvola::MessageAnswer ArchiveWindow::message(MessageKind kind, const QString &text,
+                                               MessageButtons buttons)
 {
-    brisvola::showMessage(m_window, kind, text, buttons);
+    return brisvola::showMessage(m_window, kind, text, buttons);
 }
 
 void ArchiveWindow::focus(const QString &control)

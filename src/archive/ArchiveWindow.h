@@ -167,8 +167,8 @@ private:
     void setText(int field, const QString &text) override;
     QString positionText() const override;
     void setPositionText(const QString &text) override;
-    void message(brisvola::MessageKind kind, const QString &text,
-                 brisvola::MessageButtons buttons) override;
+    brisvola::MessageAnswer message(brisvola::MessageKind kind, const QString &text,
+                                    brisvola::MessageButtons buttons) override;
     void focus(const QString &control) override;
 
     QWidget *child(const QString &name) const;

@@ -88,6 +88,29 @@ void RecordFile::write(qint64 position, const Record &record)
         throw ArchiveError("cannot write the archive");
 }
 
+bool RecordFile::writeIfUnchanged(qint64 position, const Record &record,
+                                  const std::function<bool(const QByteArray &stored)> &unchanged,
+                                  const std::function<void()> &written)
+{
+    QFile file(m_path);
+    openArchive(file);
+    FileLock lock(file);
+    const int size = m_layout->recordSize();
+    if (position < 1 || position > recordCount(file, size) || !file.seek((position - 1) * size))
+        throw ArchiveError("record position out of range");
+    const QByteArray stored = file.read(size);
+    if (stored.size() != size)
+        throw ArchiveError("cannot read the archive");
+    if (!unchanged(stored))
+        return false;
+    if (!file.seek((position - 1) * size) || file.write(record.bytes()) != size ||
+        !syncToDisk(file))
+        throw ArchiveError("cannot write the archive");
+    if (written)
+        written();
+    return true;
+}
+
 qint64 RecordFile::append(const Record &record)
 {
     QFile file(m_path);

@@ -31,6 +31,14 @@ public:
     // Overwrites a stored record; the others are untouched. Like append, it returns only once the
     // record has reached the disk, still under the lock.
     void write(qint64 position, const Record &record);
+    // Overwrites record p only when `unchanged`, asked under the exclusive lock with the record's
+    // stored bytes, says it is still what the caller read; false (nothing written) otherwise. The
+    // check and the write are one step: no other writer can come between them. `written`, when
+    // given, runs once the record is on the disk, still under the lock: what the caller keeps
+    // beside the record is written before another writer can compare.
+    bool writeIfUnchanged(qint64 position, const Record &record,
+                          const std::function<bool(const QByteArray &stored)> &unchanged,
+                          const std::function<void()> &written = {});
     // Writes after the last whole record and returns the new record's position. The position
     // is taken from the file length under an exclusive lock, so concurrent appends from several
     // processes each get their own record.

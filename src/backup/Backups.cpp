@@ -7,6 +7,7 @@
 #include "core/IniFile.h"
 #include "core/PasswordStore.h"
 #include "core/ProgramFolder.h"
+#include "core/RemovableDrive.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -28,6 +29,8 @@ const QString attachmentsFolder = QStringLiteral("Documenti_Allegati");
 const QString nameFormat = QStringLiteral("yyyy-MM-dd HH.mm.ss");
 const QString settingsSection = QStringLiteral("Copie");
 const QString settingsKey = QStringLiteral("Cartella");
+// The day the notice about a removable drive was last given.
+const QString removableNoticeKey = QStringLiteral("AvvisoUnitaRimovibile");
 const QString placeLockName = QStringLiteral(".blocco");
 const QString stagingSuffix = QStringLiteral(".ripristino");
 constexpr qint64 chunk = 1 << 20;
@@ -454,6 +457,22 @@ bool setSecondFolder(const QString &folder)
     return ini.save();
 }
 
+bool removableDriveNoticeDue()
+{
+    if (!secondFolder().isEmpty() || settings().value(settingsSection, removableNoticeKey) ==
+                                         brisvola::today().toString(Qt::ISODate))
+        return false;
+    return brisvola::onRemovableDrive(brisvola::programFolder());
+}
+
+void removableDriveNoticeGiven()
+{
+    IniFile ini = settings();
+    ini.setValue(settingsSection, removableNoticeKey, brisvola::today().toString(Qt::ISODate));
+    // Not kept (a read-only folder): the notice comes again at the next start.
+    static_cast<void>(ini.save());
+}
+
 BackupOutcome backupNow(CopyKind kind, const QString &keep)
 {
     BackupOutcome outcome;
@@ -619,6 +638,15 @@ QString automaticCopyFailed(const BackupOutcome &outcome)
     return copyFailed(outcome) +
            QStringLiteral("\r\n\r\nLa copia automatica sarà ritentata al prossimo accesso; è "
                           "comunque possibile lavorare normalmente.");
+}
+
+QString removableDrive()
+{
+    return QStringLiteral(
+        "La cartella del programma si trova su un'unità rimovibile.\r\n\r\nSe l'unità viene "
+        "staccata mentre il programma salva, i dati possono andare persi: è consigliabile "
+        "scegliere una seconda cartella per le copie di sicurezza dalla finestra \"Copie di "
+        "sicurezza\".");
 }
 
 QString copyDone()

@@ -103,6 +103,11 @@ CopyResult makeCopy(const QString &source, const QStringList &files, const QStri
 QString secondFolder();
 bool setSecondFolder(const QString &folder); // empty clears it; false when it cannot be saved
 
+// The notice about a program folder on a removable drive is due when the folder is on one, no
+// second folder is chosen and it was not given today; given, the day is kept in "Copie.ini".
+bool removableDriveNoticeDue();
+void removableDriveNoticeGiven();
+
 // A copy of the program folder's data now (the program's clock) in the program folder's place
 // and, when one is chosen, in the second folder's: there it is taken from the copy just made.
 struct BackupOutcome
@@ -149,6 +154,7 @@ namespace texts {
 QString copyLine(const Offered &offered);
 QString copyFailed(const BackupOutcome &outcome);
 QString automaticCopyFailed(const BackupOutcome &outcome);
+QString removableDrive();
 QString copyDone();
 QString restoreQuestion(const Copy &copy);
 QString restoreResult(const Copy &copy, const RestoreResult &result);

@@ -206,4 +206,13 @@ void automaticCopy(QWidget *parent)
                               brisvola::MessageButtons::Ok);
 }
 
+void removableDriveNotice(QWidget *parent)
+{
+    if (!removableDriveNoticeDue())
+        return;
+    brisvola::showMessage(parent, MessageKind::Information, texts::removableDrive(),
+                          brisvola::MessageButtons::Ok);
+    removableDriveNoticeGiven();
+}
+
 } // namespace backup

@@ -40,5 +40,8 @@ namespace backup {
 // The copy made by itself once the password is accepted, when the newest complete copy is more
 // than a day old or there is none. A failure is told with a warning and the user goes on working.
 void automaticCopy(QWidget *parent);
+// Once the password is accepted: a program folder on a removable drive with no second folder for
+// the copies is said once a day.
+void removableDriveNotice(QWidget *parent);
 
 } // namespace backup

@@ -538,9 +538,21 @@ QStringList closingParagraphs()
             "Brisvola può essere utilizzato anche su chiavetta USB. A tal fine, basta copiare la "
             "cartella del programma su pen-drive e fare doppio clic sull'icona dell'applicazione "
             "per eseguirla. La copia della cartella su dispositivo esterno è anche il metodo più "
-            "veloce per effettuare il backup di tutti gli archivi."),
-        QStringLiteral("Il software può essere utilizzato anche in una rete locale se si ha "
-                       "necessità di condividere gli archivi fra più postazioni di lavoro."),
+            "veloce per effettuare il backup di tutti gli archivi. Finché non viene scelta una "
+            "seconda cartella per le copie di sicurezza, il programma ricorda una volta al giorno "
+            "che la cartella si trova su un'unità rimovibile: se la chiavetta viene staccata "
+            "mentre il programma salva, i dati possono andare persi."),
+        QStringLiteral(
+            "Il software può essere utilizzato anche in una rete locale se si ha necessità di "
+            "condividere gli archivi fra più postazioni di lavoro. Se due postazioni aprono la "
+            "stessa scheda e la modificano entrambe, chi preme Salva per secondo viene avvisato "
+            "che la scheda è stata modificata dall'altra postazione e sceglie: Sì salva le "
+            "proprie modifiche al posto di quelle dell'altra postazione, No mostra la scheda come "
+            "è ora in archivio senza salvare, Annulla torna alla scheda senza salvare. Così "
+            "nessuna modifica va persa senza che nessuno se ne accorga. Allo stesso modo, quando "
+            "si salva un nuovo cliente, o si cambiano il nome, il codice fiscale, la partita IVA o "
+            "l'indirizzo e-mail di un cliente, il programma avvisa se in archivio c'è già un "
+            "cliente con gli stessi dati, perché non venga registrato due volte."),
         QStringLiteral(
             "Brisvola è quindi il software ideale per registrare i propri clienti abituali, "
             "catalogare i piatti proposti dal proprio ristorante, stampare menu e preventivi "

@@ -88,6 +88,10 @@ QMessageBox *messageBox(QWidget *parent, MessageKind kind, const QString &text,
     case MessageButtons::YesNo:
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case MessageButtons::YesNoCancel:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     if (auto *b = box->button(QMessageBox::Yes))
         b->setText(QStringLiteral("Sì"));

@@ -21,7 +21,8 @@ enum class MessageButtons
 {
     Ok,
     OkCancel, // notices of the archive windows: both buttons only close the dialog
-    YesNo
+    YesNo,
+    YesNoCancel // Cancel (and Escape) leaves everything as it was
 };
 
 enum class MessageAnswer

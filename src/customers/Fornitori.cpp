@@ -8,6 +8,7 @@
 #include "core/Picture.h"
 #include "customers/CustomerForm.h"
 #include "customers/CustomerRecord.h"
+#include "customers/DuplicateCustomers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -164,6 +165,17 @@ void TfrmFornitori::configureArchive()
     m_archive->setHelpTopic(QStringLiteral("App Clienti abituali"));
     m_archive->connectCommands();
     m_archive->hooks.clear = [this] { resetProvinceSelection(); };
+    // The same customer entered twice: asked before a new card, or a card whose name or codes
+    // changed, is stored.
+    m_archive->hooks.check = [this] {
+        const ArchiveSession &s = m_archive->session();
+        const Record card = s.record();
+        if (!customers::needsDuplicateCheck(card, s.readRecord()))
+            return true;
+        const std::optional<customers::Duplicate> twin =
+            customers::findDuplicate(customers::Identity::of(card), s.position());
+        return !twin || brisvola::askYesNo(this, customers::duplicateQuestion(*twin));
+    };
 
     connectDialogs();
 

@@ -537,6 +537,10 @@ void TfrmPreventivi::configureArchive()
     m_archive->hooks.besideRecord = [this](qint64 p) {
         quotes::writeEventDetails(year(), p, m_event);
     };
+    m_archive->hooks.besideRead = [this](qint64 p) {
+        const quotes::EventDetails details = quotes::readEventDetails(year(), p);
+        return details.isEmpty() ? QByteArray() : quotes::encodeEvent(details);
+    };
 
     m_archive->setHighlight(ArchiveWindow::Highlight::EffRectangle);
 

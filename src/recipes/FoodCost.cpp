@@ -160,21 +160,28 @@ Sheet readSheet(qint64 position)
     return entry ? decodeEntry(entry->bytes().constData()) : Sheet();
 }
 
+QByteArray encodeSheet(const Sheet &sheet)
+{
+    if (sheet.isEmpty())
+        return {};
+    Record entry(sheetLayout());
+    entry.setText(0, sheet.portions);
+    for (int r = 0; r < rowCount; ++r) {
+        entry.setText(ingredientField(r), sheet.rows[r].ingredient);
+        entry.setText(quantityField(r), sheet.rows[r].quantity);
+        entry.setText(unitField(r), sheet.rows[r].unit);
+    }
+    return entry.bytes();
+}
+
 void writeSheet(qint64 position, const Sheet &sheet)
 {
     // An empty sheet over an empty one: a folder where no recipe was costed gets no file.
     if (sheet.isEmpty() && readSheet(position).isEmpty())
         return;
-    Record entry(sheetLayout());
-    if (!sheet.isEmpty()) {
-        entry.setText(0, sheet.portions);
-        for (int r = 0; r < rowCount; ++r) {
-            entry.setText(ingredientField(r), sheet.rows[r].ingredient);
-            entry.setText(quantityField(r), sheet.rows[r].quantity);
-            entry.setText(unitField(r), sheet.rows[r].unit);
-        }
-    }
-    RecordFile(costFilePath(), sheetLayout()).put(position, entry);
+    const QByteArray bytes = encodeSheet(sheet);
+    RecordFile(costFilePath(), sheetLayout())
+        .put(position, bytes.isEmpty() ? Record(sheetLayout()) : Record(sheetLayout(), bytes));
 }
 
 QString euroText(long double euro)

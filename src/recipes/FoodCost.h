@@ -47,6 +47,9 @@ int entrySize();
 // An entry's bytes (entrySize() of them) as a sheet.
 Sheet decodeEntry(const char *entry);
 
+// A sheet as its entry's bytes; empty for an empty sheet (whose entry, when there is one, is all
+// zeros), so that two sheets meaning the same give the same bytes.
+QByteArray encodeSheet(const Sheet &sheet);
 // The sheet of the recipe at position p (1-based): empty when the file cannot tell.
 Sheet readSheet(qint64 position);
 // Stores the sheet of the recipe at position p through RecordFile::put (under the lock, synced);

@@ -16,6 +16,7 @@
 #include "recipes/Zoom.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -235,6 +236,17 @@ void TfrmRicette::configureArchive()
         foodcost::writeSheet(p, m_costSheet);
     };
     m_archive->hooks.stored = [this](qint64 p) { storePhoto(p); };
+    // What another workstation may have changed beside the recipe: its allergens, its cost sheet
+    // and its photo, each in a form that compares equal when it means the same.
+    m_archive->hooks.besideRead = [](qint64 p) {
+        const allergens::Declaration declared = recipes::readAllergens(p);
+        QByteArray bytes = declared.declared ? allergens::encode(declared) : QByteArray();
+        bytes += '\n' + foodcost::encodeSheet(foodcost::readSheet(p)) + '\n';
+        QFile photo(recipes::photoPath(p));
+        if (photo.open(QIODevice::ReadOnly))
+            bytes += photo.readAll();
+        return bytes;
+    };
 
     // The food cost follows the sale price as it is typed.
     if (auto *price = qobject_cast<QLineEdit *>(m_archive->control("Prezzo")))

@@ -125,6 +125,7 @@ void TfrmPassword::cmdOKClick()
         QWidget *launcher = brisvola::window(QStringLiteral("TfrmAvvio"));
         showInstead(launcher, this);
         backup::automaticCopy(launcher);
+        backup::removableDriveNotice(launcher);
         return;
     }
     plainMessage(this, password::messageFor(result));

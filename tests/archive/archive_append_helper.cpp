@@ -10,7 +10,13 @@
 //   archive_append_helper <path> halves <position>: overwrites the record at position with
 //   version 1 in two halves under the archive's lock, as a slow save on another workstation
 //   might; prints "locked" once the first half is written and pauses before the second.
+//   archive_append_helper <path> put <position> <bytes file>: overwrites the stored record at
+//   position with the bytes the file holds (one record of whatever layout the archive has), as
+//   a Salva on another workstation does: through RecordFile::write, under the archive's lock.
+//   archive_append_helper <path> add <bytes file> <n>: appends the record the file holds n times,
+//   each through RecordFile::append (new cards saved on another workstation).
 #include "WriterRecords.h"
+#include "archive/ArchiveError.h"
 #include "archive/FileLock.h"
 #include "archive/RecordFile.h"
 
@@ -71,6 +77,35 @@ int writeInHalves(const QString &path, qint64 position)
     return file.write(bytes.mid(half)) == bytes.size() - half ? 0 : 1;
 }
 
+// A record of any archive, as a file holds its bytes; nothing when it cannot be read.
+QByteArray recordBytes(const QString &bytesPath)
+{
+    QFile source(bytesPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    return source.readAll();
+}
+
+// Writes the bytes at position (0: appends them n times). The layout only gives the record's
+// size here: one field whose bytes are the whole record.
+int put(const QString &path, qint64 position, const QString &bytesPath, int n = 1)
+{
+    const QByteArray bytes = recordBytes(bytesPath);
+    if (bytes.size() < 2)
+        return 1;
+    const RecordLayout whole(FieldEncoding::ZeroTerminated, {{"Scheda", int(bytes.size()) - 1}});
+    try {
+        RecordFile file(path, whole);
+        if (position > 0)
+            file.write(position, Record(whole, bytes));
+        for (int i = 0; position == 0 && i < n; ++i)
+            file.append(Record(whole, bytes));
+    } catch (const ArchiveError &) {
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,6 +116,15 @@ int main(int argc, char *argv[])
                                QByteArray(argv[4]).toUInt());
     if (argc == 4 && QByteArray(argv[2]) == "halves")
         return writeInHalves(QString::fromLocal8Bit(argv[1]), QByteArray(argv[3]).toLongLong());
+    if (argc == 5 && QByteArray(argv[2]) == "put") {
+        const qint64 position = QByteArray(argv[3]).toLongLong();
+        return position < 1 ? 2
+                            : put(QString::fromLocal8Bit(argv[1]), position,
+                                  QString::fromLocal8Bit(argv[4]));
+    }
+    if (argc == 5 && QByteArray(argv[2]) == "add")
+        return put(QString::fromLocal8Bit(argv[1]), 0, QString::fromLocal8Bit(argv[3]),
+                   QByteArray(argv[4]).toInt());
     if (argc == 5 && QByteArray(argv[2]) == "overwrite")
         return overwrite(QString::fromLocal8Bit(argv[1]), QByteArray(argv[3]).toLongLong(),
                          QByteArray(argv[4]).toLongLong());

@@ -6,9 +6,12 @@
 #include "quotes/QuoteRecord.h"
 
 #include <QHash>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <deque>
 #include <set>
 
 using brisvola::MessageButtons;
@@ -48,9 +51,19 @@ struct FakeScreen : ArchiveSession::Screen
     void setText(int field, const QString &text) override { values[field] = text; }
     QString positionText() const override { return position; }
     void setPositionText(const QString &text) override { position = text; }
-    void message(MessageKind kind, const QString &text, MessageButtons buttons) override
+    // Questions are answered from `answers` in order (Cancel once they run out).
+    std::deque<brisvola::MessageAnswer> answers;
+    brisvola::MessageAnswer message(MessageKind kind, const QString &text,
+                                    MessageButtons buttons) override
     {
         messages.append({kind, text, buttons});
+        if (buttons != MessageButtons::YesNo && buttons != MessageButtons::YesNoCancel)
+            return brisvola::MessageAnswer::Ok;
+        if (answers.empty())
+            return brisvola::MessageAnswer::Cancel;
+        const brisvola::MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
     }
     void focus(const QString &control) override { focused << control; }
     QStringList texts() const
@@ -102,6 +115,9 @@ private slots:
     void flagPolicyOnShow();
     void navigation();
     void archiveFailureUsesTheCommandsKind();
+    void saveOverAnotherWritersChange();
+    void besideWrittenUnderTheArchivesLock_data();
+    void besideWrittenUnderTheArchivesLock();
 };
 
 void TestArchiveSession::saveAppendsThenOverwritesAndKeepsUnboundBytes()
@@ -405,6 +421,145 @@ void TestArchiveSession::archiveFailureUsesTheCommandsKind()
     f.session.next();
     QCOMPARE(f.screen.messages.last().kind, MessageKind::Error);
     QCOMPARE(f.get("Nome"), QStringLiteral("Rossi"));
+}
+
+// Another workstation's Salva between this one's read and its Salva: the record, or what lies
+// beside it, changed on disk.
+void TestArchiveSession::saveOverAnotherWritersChange()
+{
+    const QString question = QStringLiteral(
+        "Questa scheda è stata modificata da un'altra postazione dopo che è stata aperta "
+        "qui.\r\n\r\nSì: salva le modifiche fatte qui al posto di quelle dell'altra "
+        "postazione.\r\nNo: mostra la scheda come è ora in archivio; le modifiche fatte qui non "
+        "vengono salvate.\r\nAnnulla: torna alla scheda senza salvare.");
+    Fixture f;
+    QByteArray beside = "photo 1";
+    f.session.hooks.besideRead = [&](qint64) { return beside; };
+    RecordFile file(f.path, layout());
+    Record first(layout());
+    first.setText("Nome", QStringLiteral("Rossi"));
+    file.append(first);
+    file.append(first);
+    const auto otherWrites = [&](const QString &name) {
+        Record r = file.read(1);
+        r.setText("Nome", name);
+        file.write(1, r);
+    };
+
+    // Unchanged since read: saved as always, and saved again without a question.
+    f.session.first();
+    f.set("Nome", QStringLiteral("Rossi Mario"));
+    QVERIFY(f.session.save());
+    f.set("Nome", QStringLiteral("Rossi Mario Luigi"));
+    QVERIFY(f.session.save());
+    QCOMPARE(f.screen.texts(), (QStringList{texts::updated, texts::updated}));
+
+    // Changed elsewhere, Cancel: nothing written, the screen as it was.
+    otherWrites(QStringLiteral("Verdi"));
+    f.screen.messages.clear();
+    f.set("Nome", QStringLiteral("Neri"));
+    f.screen.answers = {brisvola::MessageAnswer::Cancel};
+    QVERIFY(!f.session.save());
+    QCOMPARE(f.screen.texts(), QStringList{question});
+    QCOMPARE(f.screen.messages[0].kind, MessageKind::Warning);
+    QCOMPARE(f.screen.messages[0].buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(file.read(1).text("Nome"), QStringLiteral("Verdi"));
+    QCOMPARE(f.get("Nome"), QStringLiteral("Neri"));
+
+    // No: the stored record on screen, nothing written; a Salva then goes through.
+    f.screen.messages.clear();
+    f.screen.answers = {brisvola::MessageAnswer::No};
+    QVERIFY(!f.session.save());
+    QCOMPARE(f.get("Nome"), QStringLiteral("Verdi"));
+    QCOMPARE(file.read(1).text("Nome"), QStringLiteral("Verdi"));
+    f.set("Nome", QStringLiteral("Verdi Anna"));
+    QVERIFY(f.session.save());
+    QCOMPARE(f.screen.texts(), (QStringList{question, texts::updated}));
+
+    // Yes: written over the other's.
+    otherWrites(QStringLiteral("Bianchi"));
+    f.screen.messages.clear();
+    f.set("Nome", QStringLiteral("Gialli"));
+    f.screen.answers = {brisvola::MessageAnswer::Yes};
+    QVERIFY(f.session.save());
+    QCOMPARE(f.screen.texts(), (QStringList{question, texts::updated}));
+    QCOMPARE(file.read(1).text("Nome"), QStringLiteral("Gialli"));
+    QCOMPARE(file.read(2).text("Nome"), QStringLiteral("Rossi"));
+
+    // Only what lies beside the record changed: the same question.
+    beside = "photo 2";
+    f.screen.messages.clear();
+    f.screen.answers = {brisvola::MessageAnswer::Cancel};
+    QVERIFY(!f.session.save());
+    QCOMPARE(f.screen.texts(), QStringList{question});
+
+    // A new card is appended without comparing anything.
+    f.session.clear();
+    f.screen.messages.clear();
+    f.set("Nome", QStringLiteral("Nuovo"));
+    QVERIFY(f.session.save());
+    QCOMPARE(f.screen.texts(), QStringList{texts::inserted});
+    QCOMPARE(file.count(), 3);
+}
+
+// An overwrite writes what lies beside the record before another workstation may save: a save of
+// another process, started while the beside entries are written, waits for them.
+void TestArchiveSession::besideWrittenUnderTheArchivesLock_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("changedElsewhere");
+    QTest::newRow("unchanged since read") << true << false;
+    QTest::newRow("changed elsewhere, Yes") << true << true;
+    QTest::newRow("position typed, nothing read") << false << false;
+}
+
+void TestArchiveSession::besideWrittenUnderTheArchivesLock()
+{
+    QFETCH(bool, read);
+    QFETCH(bool, changedElsewhere);
+    Fixture f;
+    RecordFile file(f.path, layout());
+    Record card(layout());
+    card.setText("Nome", QStringLiteral("Rossi"));
+    file.append(card);
+    file.append(card);
+    Record theirs = card;
+    theirs.setText("Nome", QStringLiteral("Verdi"));
+    QTemporaryFile theirsFile;
+    QVERIFY(theirsFile.open());
+    theirsFile.write(theirs.bytes());
+    theirsFile.flush();
+
+    QProcess other;
+    bool otherDoneDuringBeside = true;
+    int besideWrites = 0;
+    f.session.hooks.besideRecord = [&](qint64 p) {
+        ++besideWrites;
+        QCOMPARE(p, qint64(2));
+        other.start(QStringLiteral(BRISVOLA_TEST_BINARY_DIR "/archive_append_helper"),
+                    {f.path, QStringLiteral("put"), QStringLiteral("2"), theirsFile.fileName()});
+        otherDoneDuringBeside = other.waitForFinished(700);
+    };
+    if (read) {
+        f.session.last();
+    } else {
+        f.screen.position = QStringLiteral("2");
+    }
+    if (changedElsewhere) {
+        Record changed = card;
+        changed.setText("Citta", QStringLiteral("Roma"));
+        file.write(2, changed);
+        f.screen.answers = {brisvola::MessageAnswer::Yes};
+    }
+    f.set("Nome", QStringLiteral("Bianchi"));
+    QVERIFY(f.session.save());
+    QCOMPARE(besideWrites, 1);
+    QVERIFY2(!otherDoneDuringBeside, "another workstation saved while the beside entries were "
+                                     "being written");
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(file.read(2).text("Nome"), QStringLiteral("Verdi"));
+    QCOMPARE(f.screen.texts().last(), texts::updated);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveSession)

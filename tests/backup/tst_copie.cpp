@@ -10,6 +10,7 @@
 #include "core/PasswordStore.h"
 #include "core/Picture.h"
 #include "core/ProgramFolder.h"
+#include "core/RemovableDrive.h"
 #include "core/WindowSet.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
@@ -128,6 +129,8 @@ private slots:
     void init()
     {
         m_clock.emplace(t0);
+        // The temporary folders are on a fixed drive, whatever this machine's disks are.
+        brisvola::setRemovableDriveProbe([](const QString &) { return false; });
         m_folder = new TempProgramFolder;
         m_messages = new MessageRecorder;
         IniFile store(programFile(password::storeFileName));
@@ -144,6 +147,7 @@ private slots:
         delete m_messages;
         delete m_folder;
         m_clock.reset();
+        brisvola::setRemovableDriveProbe({});
     }
 
     void copyAfterLoginOnceADay()
@@ -167,6 +171,41 @@ private slots:
         QVERIFY(m_messages->shown.isEmpty());
         QCOMPARE(backup::texts::copyLine(backup::offeredCopies().first()),
                  QStringLiteral("02/03/2026 10:01   3 file   0,0 MB   automatica"));
+    }
+
+    void removableDriveSaidOnceADay()
+    {
+        const QString notice = QStringLiteral(
+            "La cartella del programma si trova su un'unità rimovibile.\r\n\r\nSe l'unità viene "
+            "staccata mentre il programma salva, i dati possono andare persi: è consigliabile "
+            "scegliere una seconda cartella per le copie di sicurezza dalla finestra \"Copie di "
+            "sicurezza\".");
+        // A stand-in drive: the program folder is on a USB stick.
+        brisvola::setRemovableDriveProbe(
+            [](const QString &folder) { return QDir(folder) == QDir(programFolder()); });
+        QVERIFY(login());
+        QCOMPARE(m_messages->texts(), QStringList{notice});
+        QCOMPARE(m_messages->shown.first().kind, MessageKind::Information);
+
+        // Later the same day: not again; the next day: again.
+        m_messages->clear();
+        m_clock->set(t0.addSecs(3600));
+        launcher()->hide();
+        QVERIFY(login());
+        QVERIFY(m_messages->shown.isEmpty());
+        m_clock->set(t0.addDays(1));
+        launcher()->hide();
+        QVERIFY(login());
+        QCOMPARE(m_messages->texts(), QStringList{notice});
+
+        // With a second folder for the copies: never.
+        m_messages->clear();
+        QTemporaryDir second;
+        QVERIFY(backup::setSecondFolder(second.path()));
+        m_clock->set(t0.addDays(2));
+        launcher()->hide();
+        QVERIFY(login());
+        QVERIFY(m_messages->shown.isEmpty());
     }
 
     void failedAutomaticCopyLetsTheUserWork()

@@ -4,11 +4,13 @@
 #include "core/ProvinceCodes.h"
 #include "customers/CustomerLists.h"
 #include "customers/CustomerRecord.h"
+#include "customers/DuplicateCustomers.h"
 
 #include "FolderSupport.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using customers::customerLayout;
@@ -29,7 +31,26 @@ private slots:
     void maskedCardNumber();
     void listLines();
     void exportRow();
+    void duplicateCustomers_data();
+    void duplicateCustomers();
+    void duplicateCheckOnlyWhenTheIdentityChanges();
+    void duplicatesAsTheRulesSay();
 };
+
+namespace {
+
+Record customer(const QString &name, const QString &taxCode = {}, const QString &vat = {},
+                const QString &email = {})
+{
+    Record r(customerLayout());
+    r.setText("Ditta", name);
+    r.setText("CodFisc", taxCode);
+    r.setText("PartitaIva", vat);
+    r.setText("Email", email);
+    return r;
+}
+
+} // namespace
 
 void TestCustomerRecord::layoutOffsets()
 {
@@ -263,6 +284,215 @@ void TestCustomerRecord::exportRow()
         "<td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0</td>"));
     QVERIFY(file.contains("<tr><td style=\"text-align: left;\">Verdi &amp; &lt;Figli&gt;</td>"));
     QVERIFY(file.contains("<td style=\"text-align: left;\">Milano MI</td>"));
+}
+
+// The stored cards: 1 Rossi Mario with codes and e-mail, 2 Bianchi Anna with only a name, 3 a
+// card with no name or codes at all, 4 Verdi with a VAT number, 5 "Rossi  MARIO" again by name,
+// 6 Gialli Sara with her codes written with blanks, 7 Fabbri Luca with a tab between the words,
+// 8 Nicolò Àlberti in capitals with accents, 9 Fabbri Luca again with a no-break space (a blank
+// outside ASCII) and his VAT number with a tab.
+void TestCustomerRecord::duplicateCustomers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("taxCode");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<qint64>("own");
+    QTest::addColumn<QString>("question"); // empty: no other card matches
+
+    const QString ask =
+        QStringLiteral("Esiste già un cliente con %1.\r\n\r\nSalvare comunque questa scheda?");
+    QTest::newRow("tax code in small letters")
+        << "Neri Luca"
+        << "rssmra80a01h501u"
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso codice fiscale: ROSSI MARIO (scheda 1)");
+    // Card 6 holds its codes with blanks.
+    QTest::newRow("codes stored with blanks")
+        << "Neri Luca"
+        << "gllsra"
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso codice fiscale: GIALLI SARA (scheda 6)");
+    QTest::newRow("VAT number typed without the blank")
+        << "Neri Luca"
+        << ""
+        << "0123456789"
+        << "" << qint64(0) << ask.arg("la stessa partita IVA: GIALLI SARA (scheda 6)");
+    QTest::newRow("VAT number") << "Neri Luca"
+                                << ""
+                                << "01234567890"
+                                << "" << qint64(0)
+                                << ask.arg("la stessa partita IVA: VERDI SRL (scheda 4)");
+    QTest::newRow("e-mail in capitals") << "Neri Luca"
+                                        << ""
+                                        << ""
+                                        << "MARIO.ROSSI@EXAMPLE.IT" << qint64(0)
+                                        << ask.arg("lo stesso indirizzo e-mail: ROSSI MARIO "
+                                                   "(scheda 1)");
+    QTest::newRow("name, blanks collapsed")
+        << "  bianchi    anna "
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: Bianchi Anna (scheda 2)");
+    // The tax code of card 1 wins over the name of card 5 that comes later, and over card 1's
+    // own name that matches too.
+    QTest::newRow("the tax code before the name")
+        << "Rossi Mario"
+        << "RSSMRA80A01H501U"
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso codice fiscale: ROSSI MARIO (scheda 1)");
+    QTest::newRow("the first card of a name")
+        << "ROSSI MARIO"
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: ROSSI MARIO (scheda 1)");
+    // Card 1 saved again keeps its own codes: only card 5's name matches.
+    QTest::newRow("a card is not its own twin")
+        << "Rossi Mario"
+        << "RSSMRA80A01H501U"
+        << ""
+        << "mario.rossi@example.it" << qint64(1)
+        << ask.arg("lo stesso nome: Rossi  MARIO (scheda 5)");
+    // Empty fields never match (card 3 has none).
+    QTest::newRow("empty codes") << "Neri Luca"
+                                 << ""
+                                 << ""
+                                 << "" << qint64(0) << "";
+    QTest::newRow("a tab between the words")
+        << "fabbri luca"
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: Fabbri\tLuca (scheda 7)");
+    QTest::newRow("a no-break space between the words")
+        << "fabbri luca"
+        << ""
+        << ""
+        << "" << qint64(7) << ask.arg("lo stesso nome: FABBRI\u00a0LUCA (scheda 9)");
+    QTest::newRow("accented capitals")
+        << "nicolò àlberti"
+        << ""
+        << ""
+        << "" << qint64(0) << ask.arg("lo stesso nome: NICOLÒ ÀLBERTI (scheda 8)");
+    QTest::newRow("an accent is a letter of its own") << "Nicolo Alberti"
+                                                      << ""
+                                                      << ""
+                                                      << "" << qint64(0) << "";
+    QTest::newRow("e-mail stored in capitals")
+        << "Neri Luca"
+        << ""
+        << ""
+        << "n.alberti@example.it" << qint64(0)
+        << ask.arg("lo stesso indirizzo e-mail: NICOLÒ ÀLBERTI (scheda 8)");
+    QTest::newRow("VAT number stored with a tab")
+        << "Neri Luca"
+        << ""
+        << "55566677"
+        << "" << qint64(0) << ask.arg("la stessa partita IVA: FABBRI\u00a0LUCA (scheda 9)");
+    QTest::newRow("a name that only contains another") << "Rossi"
+                                                       << ""
+                                                       << ""
+                                                       << "rossi@example.it" << qint64(0) << "";
+}
+
+void TestCustomerRecord::duplicateCustomers()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, taxCode);
+    QFETCH(QString, vat);
+    QFETCH(QString, email);
+    QFETCH(qint64, own);
+    QFETCH(QString, question);
+    TempProgramFolder folder;
+    RecordFile file(customers::archivePath(), customerLayout());
+    file.append(customer(QStringLiteral("ROSSI MARIO"), QStringLiteral("RSSMRA80A01H501U"), {},
+                         QStringLiteral("mario.rossi@example.it")));
+    file.append(customer(QStringLiteral("Bianchi Anna")));
+    file.append(customer(QString()));
+    file.append(customer(QStringLiteral("VERDI SRL"), {}, QStringLiteral("01234567890")));
+    file.append(customer(QStringLiteral("Rossi  MARIO")));
+    file.append(customer(QStringLiteral("GIALLI SARA"), QStringLiteral("GLL SRA"),
+                         QStringLiteral("0123 456789")));
+    file.append(customer(QStringLiteral("Fabbri\tLuca")));
+    file.append(
+        customer(QStringLiteral("NICOLÒ ÀLBERTI"), {}, {}, QStringLiteral("N.Alberti@Example.IT")));
+    file.append(customer(QStringLiteral("FABBRI\u00a0LUCA"), {}, QStringLiteral("55\t566677")));
+
+    const std::optional<customers::Duplicate> twin =
+        customers::findDuplicate(customers::Identity::of(customer(name, taxCode, vat, email)), own);
+    QCOMPARE(twin ? customers::duplicateQuestion(*twin) : QString(), question);
+}
+
+void TestCustomerRecord::duplicateCheckOnlyWhenTheIdentityChanges()
+{
+    const Record read = customer(QStringLiteral("Rossi Mario"), QStringLiteral("RSSMRA80A01H501U"),
+                                 {}, QStringLiteral("mario@example.it"));
+    QVERIFY(customers::needsDuplicateCheck(read, QByteArray())); // a new card
+    Record same = read;
+    same.setText("Note", QStringLiteral("Tavolo vicino alla finestra"));
+    same.setText("Ditta", QStringLiteral("rossi   mario"));
+    QVERIFY(!customers::needsDuplicateCheck(same, read.bytes()));
+    for (const char *field : {"Ditta", "CodFisc", "PartitaIva", "Email"}) {
+        Record changed = read;
+        changed.setText(field, QStringLiteral("X1"));
+        QVERIFY2(customers::needsDuplicateCheck(changed, read.bytes()), field);
+    }
+}
+
+// Many small cards written with every kind of capital, blank and accent, and many cards looked for
+// among them: what findDuplicate finds is what the rules give, card by card.
+void TestCustomerRecord::duplicatesAsTheRulesSay()
+{
+    TempProgramFolder folder;
+    const QString letters = QStringLiteral("aAbBcC \t\u00a0\u00e0\u00c0.");
+    QRandomGenerator random(20261214);
+    const auto word = [&] {
+        QString w;
+        for (int n = int(random.bounded(9)); n > 0; --n)
+            w += letters.at(int(random.bounded(letters.size())));
+        return w;
+    };
+    const auto someCard = [&] { return customer(word(), word(), word(), word()); };
+    // The rules on the texts as stored (trimmed): names with blanks collapsed and capitals
+    // ignored, codes without blanks and in capitals, e-mails trimmed with capitals ignored.
+    using Kind = customers::Duplicate::Kind;
+    const auto keys = [](const Record &r) {
+        const auto code = [](QString t) {
+            t.removeIf([](QChar c) { return c.isSpace(); });
+            return t.toUpper();
+        };
+        return std::array<QString, 4>{code(r.text("CodFisc")), code(r.text("PartitaIva")),
+                                      r.text("Email").trimmed().toCaseFolded(),
+                                      r.text("Ditta").simplified().toCaseFolded()};
+    };
+
+    RecordFile file(customers::archivePath(), customerLayout());
+    QList<std::array<QString, 4>> stored;
+    for (int i = 0; i < 200; ++i) {
+        const Record r = someCard();
+        file.append(r);
+        stored << keys(r);
+    }
+    int found = 0;
+    for (int probe = 0; probe < 300; ++probe) {
+        const Record card = someCard();
+        const qint64 own = random.bounded(3) == 0 ? 1 + random.bounded(200) : 0;
+        const std::array<QString, 4> mine = keys(card);
+        std::optional<std::pair<Kind, qint64>> expected;
+        for (int kind = 0; kind < 4 && !expected; ++kind)
+            for (qint64 p = 1; p <= stored.size() && !expected; ++p)
+                if (p != own && !mine[kind].isEmpty() && stored[p - 1][kind] == mine[kind])
+                    expected = std::pair(Kind(kind), p);
+        const std::optional<customers::Duplicate> twin =
+            customers::findDuplicate(customers::Identity::of(card), own);
+        QCOMPARE(twin.has_value(), expected.has_value());
+        if (twin) {
+            QCOMPARE(int(twin->kind), int(expected->first));
+            QCOMPARE(twin->position, expected->second);
+            ++found;
+        }
+    }
+    // Both sides of the table were tried.
+    QVERIFY2(found > 30 && found < 270, qPrintable(QString::number(found)));
 }
 
 QTEST_GUILESS_MAIN(TestCustomerRecord)

@@ -42,9 +42,11 @@ struct MenuScreen : ArchiveSession::Screen
     void setText(int field, const QString &text) override { values[field] = text; }
     QString positionText() const override { return position; }
     void setPositionText(const QString &text) override { position = text; }
-    void message(MessageKind kind, const QString &text, brisvola::MessageButtons) override
+    brisvola::MessageAnswer message(MessageKind kind, const QString &text,
+                                    brisvola::MessageButtons) override
     {
         messages.append({kind, text});
+        return brisvola::MessageAnswer::Ok;
     }
     void focus(const QString &control) override { focused << control; }
     void set(const char *field, const QString &text) { values[menuLayout().field(field)] = text; }

@@ -482,6 +482,8 @@ void TestReservationRules::damagedYearIsNotKept()
     damaged.replace(reservationLayout().offset(reservationLayout().field("AnnoRit")), junk.size(),
                     junk);
     const Record record(reservationLayout(), damaged);
+    // The damaged record is what the archive holds, as it is shown.
+    RecordFile(f.path, reservationLayout()).write(1, record);
     f.session.show(record, 1);
     QVERIFY(f.get("AnnoRit") != QStringLiteral("2024"));
 

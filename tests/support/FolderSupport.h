@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <deque>
+
 // Writes bytes as the whole of a file, making its folder first; false when it cannot.
 [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes);
 
@@ -141,10 +143,20 @@ public:
     void setText(int field, const QString &text) override { values[field] = text; }
     QString positionText() const override { return position; }
     void setPositionText(const QString &text) override { position = text; }
-    void message(brisvola::MessageKind kind, const QString &text,
-                 brisvola::MessageButtons buttons) override
+    // Questions are answered from `answers` in order (Cancel once they run out).
+    std::deque<brisvola::MessageAnswer> answers;
+    brisvola::MessageAnswer message(brisvola::MessageKind kind, const QString &text,
+                                    brisvola::MessageButtons buttons) override
     {
         messages.append({kind, text, buttons});
+        if (buttons != brisvola::MessageButtons::YesNo &&
+            buttons != brisvola::MessageButtons::YesNoCancel)
+            return brisvola::MessageAnswer::Ok;
+        if (answers.empty())
+            return brisvola::MessageAnswer::Cancel;
+        const brisvola::MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
     }
     void focus(const QString &control) override { focused << control; }
 

@@ -42,7 +42,15 @@ MessageAnswer MessageRecorder::show(QWidget *, MessageKind kind, const QString &
         m_answers.pop_front();
         return a;
     }
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    // Unscripted: a question goes ahead, a three-way one changes nothing.
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return MessageAnswer::Yes;
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
+    }
 }
 
 QStringList MessageRecorder::texts() const
