@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -489,6 +490,27 @@ void Lines::add(const RecordView &record, qint64 position)
     headWordsOf(bytes, words);
     std::memcpy(head, words, headBytes);
     chunk.used = end - chunk.data.get();
+}
+
+void Lines::append(Lines &&other)
+{
+    if (bool(m_builder) != bool(other.m_builder))
+        throw std::logic_error("only lines of the same kind are joined");
+    const auto chunks = quint32(m_chunks.size());
+    const auto texts = quint32(m_texts.size());
+    m_rows.reserve(m_rows.size() + other.m_rows.size());
+    for (Row row : other.m_rows) {
+        if (m_builder)
+            row.chunk += chunks;
+        else
+            row.offset += texts;
+        m_rows.push_back(row);
+    }
+    std::move(other.m_chunks.begin(), other.m_chunks.end(), std::back_inserter(m_chunks));
+    std::move(other.m_texts.begin(), other.m_texts.end(), std::back_inserter(m_texts));
+    other.m_rows.clear();
+    other.m_chunks.clear();
+    other.m_texts.clear();
 }
 
 QString Lines::text(size_t row) const

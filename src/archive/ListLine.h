@@ -99,6 +99,11 @@ public:
     // The order of lessThan: as people read, then exactly, then by position.
     void sort();
 
+    // An empty list that makes its lines as this one does.
+    Lines sameKind() const { return Lines(m_builder); }
+    // The lines of other (of the same kind) after these, in their order; other is left empty.
+    void append(Lines &&other);
+
 private:
     struct Row
     {

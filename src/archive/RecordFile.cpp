@@ -8,6 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -155,41 +158,131 @@ void RecordFile::put(qint64 position, const Record &record)
     }
 }
 
+namespace {
+
+// How a run of records is read and visited: blocks of about 1 MiB from first to last, each read
+// under its own shared lock when lockEachBlock (else the caller holds one); the count of records
+// visited so far in *done. Returns false when the watcher or `stop` stopped it.
+struct BlockReader
+{
+    QFile &file;
+    const RecordLayout &layout;
+    bool lockEachBlock = true;
+    const std::atomic<bool> *stop = nullptr;
+    std::atomic<qint64> *done = nullptr;
+
+    bool read(qint64 first, qint64 last,
+              const std::function<bool(qint64 position, const RecordView &record)> &visit,
+              const std::function<bool(qint64 visited)> &advance) const
+    {
+        const int size = layout.recordSize();
+        const qint64 total = std::max<qint64>(last - first + 1, 0);
+        if (total > 0 && !file.seek((first - 1) * size))
+            throw ArchiveError("cannot read the archive");
+        const qint64 perBlock = std::max<qint64>(1, (1 << 20) / size);
+        constexpr qint64 progressStep = 256;
+        QByteArray block;
+        qint64 visited = 0;
+        while (visited < total) {
+            const qint64 n = std::min(perBlock, total - visited);
+            block.resize(n * size);
+            {
+                // Each block is read whole between two saves of another workstation, never while
+                // one is writing; the lock is let go before the records are visited.
+                std::optional<FileLock> lock;
+                if (lockEachBlock)
+                    lock.emplace(file, FileLock::Mode::Shared);
+                if (file.read(block.data(), n * size) != n * size)
+                    throw ArchiveError("cannot read the archive");
+            }
+            if (stop && stop->load(std::memory_order_relaxed))
+                return false;
+            // Before every block: the progress shown after the last one may have painted.
+            vectorstate::clearUpper();
+            for (qint64 i = 0; i < n; ++i) {
+                ++visited;
+                if (!visit(first + visited - 1, RecordView(layout, block.constData() + i * size)))
+                    return true;
+                if (visited % progressStep == 0) {
+                    if (done)
+                        done->store(visited, std::memory_order_relaxed);
+                    if (advance && !advance(visited))
+                        return false;
+                }
+            }
+        }
+        if (done)
+            done->store(visited, std::memory_order_relaxed);
+        return true;
+    }
+};
+
+} // namespace
+
 bool RecordFile::scan(const std::function<bool(qint64 position, const RecordView &record)> &visit,
                       Progress *progress) const
 {
     QFile file(m_path);
     openArchive(file);
-    const int size = m_layout->recordSize();
     qint64 total = 0;
     {
         const FileLock lock(file, FileLock::Mode::Shared);
-        total = recordCount(file, size);
+        total = recordCount(file, m_layout->recordSize());
     }
-    const qint64 perBlock = std::max<qint64>(1, (1 << 20) / size);
-    constexpr qint64 progressStep = 256;
-    QByteArray block;
-    qint64 position = 0;
-    while (position < total) {
-        const qint64 n = std::min(perBlock, total - position);
-        block.resize(n * size);
-        {
-            // Each block is read whole between two saves of another workstation, never while one
-            // is writing; the lock is let go before the records are visited.
-            const FileLock lock(file, FileLock::Mode::Shared);
-            if (file.read(block.data(), n * size) != n * size)
-                throw ArchiveError("cannot read the archive");
+    const BlockReader reader{file, *m_layout};
+    const auto advance = [&](qint64 visited) { return progress->advance(visited, total); };
+    if (!reader.read(1, total, visit, progress ? advance : std::function<bool(qint64)>()))
+        return false;
+    if (progress)
+        progress->advance(total, total);
+    return true;
+}
+
+bool RecordFile::scanInHalves(
+    const std::function<bool(qint64 position, const RecordView &)> &visitFirst,
+    const std::function<bool(qint64 position, const RecordView &)> &visitSecond,
+    Progress *progress) const
+{
+    // Both descriptors are open before the lock is taken and closed after it is let go: closing
+    // any descriptor of the file would let go of the process's lock.
+    QFile file(m_path);
+    openArchive(file);
+    QFile second(m_path);
+    openArchive(second);
+    const FileLock lock(file, FileLock::Mode::Shared);
+    const qint64 total = recordCount(file, m_layout->recordSize());
+    const qint64 half = total / 2;
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> secondDone{0};
+    std::exception_ptr secondError;
+    std::thread worker([&] {
+        try {
+            const BlockReader reader{second, *m_layout, false, &stop, &secondDone};
+            reader.read(half + 1, total, visitSecond, {});
+        } catch (...) {
+            secondError = std::current_exception();
         }
-        // Before every block: the progress shown after the last one may have painted.
-        vectorstate::clearUpper();
-        for (qint64 i = 0; i < n; ++i) {
-            ++position;
-            if (!visit(position, RecordView(*m_layout, block.constData() + i * size)))
-                return true;
-            if (progress && position % progressStep == 0 && !progress->advance(position, total))
-                return false;
-        }
+    });
+    bool whole = false;
+    try {
+        const BlockReader reader{file, *m_layout, false, &stop};
+        const auto advance = [&](qint64 visited) {
+            return progress->advance(visited + secondDone.load(std::memory_order_relaxed), total);
+        };
+        whole =
+            reader.read(1, half, visitFirst, progress ? advance : std::function<bool(qint64)>());
+    } catch (...) {
+        stop = true;
+        worker.join();
+        throw;
     }
+    if (!whole)
+        stop = true;
+    worker.join();
+    if (secondError)
+        std::rethrow_exception(secondError);
+    if (!whole)
+        return false;
     if (progress)
         progress->advance(total, total);
     return true;

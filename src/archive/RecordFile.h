@@ -11,8 +11,8 @@
 // One archive file: records of the layout's size back to back, no header. Every call opens the
 // file (creating it empty when missing), does its work and closes it; every failure throws
 // ArchiveError. Positions are 1-based. Writes hold the file's exclusive lock; reads hold the shared
-// one while they read (a scan lets it go between its blocks), so that a save from another process
-// is never seen half-done.
+// one while they read (a scan lets it go between its blocks; a scan on two threads holds it
+// throughout), so that a save from another process is never seen half-done.
 class RecordFile
 {
 public:
@@ -53,6 +53,15 @@ public:
     // few hundred records how far the scan got, and can stop it: scan then returns false.
     bool scan(const std::function<bool(qint64 position, const RecordView &record)> &visit,
               Progress *progress = nullptr) const;
+    // The same on two threads, for visits that only read what they share: the second half of the
+    // records is read, and visited by visitSecond, on a second thread while this one reads the
+    // first half for visitFirst. Each half is visited in order; a visitor returning false stops
+    // its own half. The progress watcher hears both halves together, on this thread, and stopping
+    // it stops both. The shared lock is held by this thread for the whole scan: a process's lock
+    // covers all its descriptors of the file, so the other thread's reads are covered by it too.
+    bool scanInHalves(const std::function<bool(qint64 position, const RecordView &)> &visitFirst,
+                      const std::function<bool(qint64 position, const RecordView &)> &visitSecond,
+                      Progress *progress = nullptr) const;
 
     // The position held by a window's position label: 0 for an empty label, the number otherwise;
     // anything else is an ArchiveError.

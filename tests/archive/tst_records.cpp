@@ -2,6 +2,7 @@
 #include "WriterRecords.h"
 
 #include "archive/ArchiveError.h"
+#include "archive/ListScan.h"
 #include "archive/RecordFile.h"
 #include "core/Cp1252.h"
 
@@ -10,8 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
 #include <QRandomGenerator>
+#include <QThread>
 #include <QtTest>
+#include <algorithm>
+#include <atomic>
 
 #include <cstring>
 
@@ -53,6 +58,8 @@ private slots:
     void readersWaitForASaveInProgress();
     void listingWhileAnotherSavesSeesWholeRecords();
     void concurrentOverwritesKeepEveryOtherRecord();
+    void scanInHalvesUnderOneLock();
+    void linesOnTwoThreadsAsOnOne();
 };
 
 void TestRecords::codePageRoundTrip_data()
@@ -585,6 +592,140 @@ void TestRecords::concurrentOverwritesKeepEveryOtherRecord()
     for (qint64 p = 1; p <= stored; ++p)
         QCOMPARE(file.read(p).bytes(),
                  writerrecords::record(p, p == 2 || p == 5 ? times : 0).bytes());
+}
+
+void TestRecords::scanInHalvesUnderOneLock()
+{
+    TempProgramFolder folder;
+    const QString path = folder.file("Metà.pro");
+    RecordFile file(path, writerrecords::layout());
+    // Three blocks of 1 MiB in each half.
+    constexpr qint64 total = 20001;
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (qint64 p = 1; p <= total; ++p)
+            out.write(writerrecords::record(p, 0).bytes());
+    }
+    const qint64 half = total / 2;
+
+    // Each half visited once, in order, by its own visitor; false stops only its own half.
+    QList<qint64> first, second;
+    QVERIFY(file.scanInHalves(
+        [&](qint64 p, const RecordView &r) {
+            first << p;
+            return r.toRecord().bytes() == writerrecords::record(p, 0).bytes();
+        },
+        [&](qint64 p, const RecordView &r) {
+            second << p;
+            return r.toRecord().bytes() == writerrecords::record(p, 0).bytes() && p < half + 10;
+        }));
+    QCOMPARE(first.size(), half);
+    QCOMPARE(first.first(), 1);
+    QCOMPARE(first.last(), half);
+    QCOMPARE(second.size(), 10);
+    QCOMPARE(second.first(), half + 1);
+    QVERIFY(std::is_sorted(first.begin(), first.end()));
+
+    // Another workstation saves the last record while the scan is under way: it waits for the
+    // whole scan, whose second thread, reading its later blocks meanwhile, still sees the record
+    // as it was (the lock of this thread covers the other thread's reads).
+    QProcess writer;
+    std::atomic<bool> writerWaiting{false};
+    QByteArray lastSeen;
+    bool waited = true;
+    QVERIFY(file.scanInHalves(
+        [&](qint64 p, const RecordView &) {
+            if (p == 1) {
+                writer.start(QStringLiteral(BRISVOLA_TEST_BINARY_DIR "/archive_append_helper"),
+                             {path, QStringLiteral("overwrite"), QString::number(total),
+                              QStringLiteral("1")});
+                writer.waitForStarted(10000);
+                QThread::msleep(400);
+                writerWaiting = true;
+            }
+            return true;
+        },
+        [&](qint64 p, const RecordView &r) {
+            if (p == half + 1) {
+                QElapsedTimer clock;
+                clock.start();
+                while (!writerWaiting && clock.elapsed() < 20000)
+                    QThread::msleep(5);
+                waited = writerWaiting;
+            }
+            if (p == total)
+                lastSeen = r.toRecord().bytes();
+            return true;
+        }));
+    QVERIFY2(waited, "the writer was never started");
+    QVERIFY(writer.waitForFinished(10000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(lastSeen, writerrecords::record(total, 0).bytes());
+    QCOMPARE(file.read(total).bytes(), writerrecords::record(total, 1).bytes());
+
+    // A watcher that stops stops both halves; a file cut short fails the scan.
+    struct StopAtOnce : Progress
+    {
+        bool advance(qint64, qint64) override { return false; }
+    } stopAtOnce;
+    std::atomic<qint64> visited{0};
+    const auto count = [&](qint64, const RecordView &) {
+        ++visited;
+        return true;
+    };
+    QVERIFY(!file.scanInHalves(count, count, &stopAtOnce));
+    QVERIFY(visited < total);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.scanInHalves(
+                                               [&](qint64 p, const RecordView &) {
+                                                   if (p == 1)
+                                                       QFile::resize(path, 100 * 261);
+                                                   return true;
+                                               },
+                                               count));
+}
+
+void TestRecords::linesOnTwoThreadsAsOnOne()
+{
+    // A list long enough to be read on two threads gives the lines, in the order, that one
+    // thread gives: unsorted (file order) and sorted, with a criterion and without.
+    TempProgramFolder folder;
+    const QString path = folder.file("Lungo.pro");
+    RecordFile file(path, writerrecords::layout());
+    constexpr qint64 total = 40001; // 10 MB
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (qint64 p = 1; p <= total; ++p)
+            out.write(writerrecords::record(p, p % 97).bytes());
+    }
+    const listline::Builder builder =
+        listline::columns(writerrecords::layout(),
+                          {{QString(), "Riempimento", 12}, {QStringLiteral(" n. "), "Numero", -1}});
+    const auto texts = [](const listline::Lines &lines) {
+        QStringList all;
+        for (size_t i = 0; i < lines.size(); ++i)
+            all << lines.text(i) + QLatin1Char('@') + QString::number(lines.position(i));
+        return all;
+    };
+    for (const bool everyone : {true, false}) {
+        const auto keep = [everyone](const RecordView &r) {
+            return everyone || r.text(1).endsWith(QLatin1Char('3'));
+        };
+        listline::Lines one(builder);
+        file.scan([&](qint64 p, const RecordView &r) {
+            if (keep(r))
+                one.add(r, p);
+            return true;
+        });
+        listline::Lines two(builder);
+        QVERIFY(listscan::addLines(file, keep, two));
+        QVERIFY(one.size() > 1000);
+        QCOMPARE(texts(two), texts(one));
+        one.sort();
+        two.sort();
+        QCOMPARE(texts(two), texts(one));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecords)
