@@ -17,6 +17,7 @@
 #include "recipes/AllergenFile.h"
 #include "recipes/FoodCost.h"
 #include "recipes/PhotoFiles.h"
+#include "recipes/RecipeBeside.h"
 #include "recipes/RecipeRecord.h"
 
 #include <QCoreApplication>
@@ -43,19 +44,6 @@ double msOf(const std::function<void()> &work)
     t.start();
     work();
     return t.nsecsElapsed() / 1e6;
-}
-
-// What the recipe window reads beside a recipe to compare it: its allergens, cost sheet and
-// photo, read again from their files each time.
-QByteArray recipeBeside(qint64 p)
-{
-    const allergens::Declaration declared = recipes::readAllergens(p);
-    QByteArray bytes = declared.declared ? allergens::encode(declared) : QByteArray();
-    bytes += '\n' + foodcost::encodeSheet(foodcost::readSheet(p)) + '\n';
-    QFile photo(recipes::photoPath(p));
-    if (photo.open(QIODevice::ReadOnly))
-        bytes += photo.readAll();
-    return bytes;
 }
 
 Record card(const RecordLayout &layout, int n)
@@ -186,10 +174,10 @@ int main(int argc, char *argv[])
     std::printf("Salva, median of %d (folder %s)\n", repeats, qPrintable(dir.path()));
     std::printf("  recipe: record %d bytes, beside %lld bytes (allergens, cost sheet, photo)\n",
                 recipes::recipeLayout().recordSize(),
-                static_cast<long long>(recipeBeside(recipe).size()));
-    printSave("recipe, RecordFile", timeWrites(recipesFile, recipe, repeats, recipeBeside));
+                static_cast<long long>(recipes::besideBytes(recipe).size()));
+    printSave("recipe, RecordFile", timeWrites(recipesFile, recipe, repeats, recipes::besideBytes));
     printSave("recipe, ArchiveSession::save",
-              timeSessionSaves(recipesFile, recipe, repeats, recipeBeside));
+              timeSessionSaves(recipesFile, recipe, repeats, recipes::besideBytes));
     std::printf("  customer: record %d bytes, nothing beside\n",
                 customers::customerLayout().recordSize());
     printSave("customer, RecordFile", timeWrites(customersFile, 1500, repeats, {}));

@@ -10,6 +10,7 @@
 #include "recipes/CostoRicetta.h"
 #include "recipes/ImportaPortata.h"
 #include "recipes/PhotoFiles.h"
+#include "recipes/RecipeBeside.h"
 #include "recipes/RecipeForm.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/WebCam.h"
@@ -238,15 +239,7 @@ void TfrmRicette::configureArchive()
     m_archive->hooks.stored = [this](qint64 p) { storePhoto(p); };
     // What another workstation may have changed beside the recipe: its allergens, its cost sheet
     // and its photo, each in a form that compares equal when it means the same.
-    m_archive->hooks.besideRead = [](qint64 p) {
-        const allergens::Declaration declared = recipes::readAllergens(p);
-        QByteArray bytes = declared.declared ? allergens::encode(declared) : QByteArray();
-        bytes += '\n' + foodcost::encodeSheet(foodcost::readSheet(p)) + '\n';
-        QFile photo(recipes::photoPath(p));
-        if (photo.open(QIODevice::ReadOnly))
-            bytes += photo.readAll();
-        return bytes;
-    };
+    m_archive->hooks.besideRead = recipes::besideBytes;
 
     // The food cost follows the sale price as it is typed.
     if (auto *price = qobject_cast<QLineEdit *>(m_archive->control("Prezzo")))

@@ -1,4 +1,5 @@
 #include "ArchiveTexts.h"
+#include "FolderSupport.h"
 
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveSession.h"
@@ -32,49 +33,6 @@ const RecordLayout &layout()
 }
 
 // A screen without widgets: every field but the last ones named in `unbound` has a control.
-struct FakeScreen : ArchiveSession::Screen
-{
-    struct Shown
-    {
-        MessageKind kind;
-        QString text;
-        MessageButtons buttons;
-    };
-    QHash<int, QString> values;
-    std::set<int> unbound;
-    QString position;
-    QList<Shown> messages;
-    QStringList focused;
-
-    bool hasControl(int field) const override { return !unbound.count(field); }
-    QString text(int field) const override { return values.value(field); }
-    void setText(int field, const QString &text) override { values[field] = text; }
-    QString positionText() const override { return position; }
-    void setPositionText(const QString &text) override { position = text; }
-    // Questions are answered from `answers` in order (Cancel once they run out).
-    std::deque<brisvola::MessageAnswer> answers;
-    brisvola::MessageAnswer message(MessageKind kind, const QString &text,
-                                    MessageButtons buttons) override
-    {
-        messages.append({kind, text, buttons});
-        if (buttons != MessageButtons::YesNo && buttons != MessageButtons::YesNoCancel)
-            return brisvola::MessageAnswer::Ok;
-        if (answers.empty())
-            return brisvola::MessageAnswer::Cancel;
-        const brisvola::MessageAnswer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void focus(const QString &control) override { focused << control; }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const Shown &s : messages)
-            t << s.text;
-        return t;
-    }
-};
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -83,7 +41,7 @@ struct Fixture
     ArchiveSession session;
 
     explicit Fixture(const RecordLayout &l = layout(), ArchiveSession::Config config = {})
-        : session(l, std::move(config), screen)
+        : screen(l), session(l, std::move(config), screen)
     {
         session.config().archivePath = [this] { return path; };
     }

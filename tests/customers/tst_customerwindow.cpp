@@ -134,6 +134,7 @@ private slots:
     void typedKeys();
     void inputRules();
     void saveAndNavigate();
+    void sameCustomerTwice();
     void duplicateKeepsFlagDropsAttachments();
     void attachments();
     void mailAndChecks();
@@ -281,6 +282,42 @@ void TestCustomerWindow::inputRules()
     f.click("cmdSalva");
     QCOMPARE(f.stored(1).text("ProvRes"), QStringLiteral("AB"));
     QCOMPARE(f.stored(1).text("Carta"), QStringLiteral("411"));
+}
+
+void TestCustomerWindow::sameCustomerTwice()
+{
+    // A customer entered a second time: the question comes before the card is filed; No files
+    // nothing and leaves the card on screen, Yes files it. The card saved again never asks.
+    Fixture f;
+    f.file(QStringLiteral("Rossi Mario"), QStringLiteral("Roma"));
+    f.edit("txtNote")->setText(QStringLiteral("Tavolo vicino alla finestra"));
+    f.messages.clear();
+    f.click("cmdSalva");
+    QCOMPARE(f.messages.texts(), QStringList{texts::updated});
+
+    f.click("cmdNuovo");
+    f.edit("txtDitta")->setText(QStringLiteral("ROSSI   mario"));
+    f.edit("txtComuneRes")->setText(QStringLiteral("Tivoli"));
+    f.messages.clear();
+    f.messages.answerNext(MessageAnswer::No);
+    f.click("cmdSalva");
+    const QString question =
+        QStringLiteral("Esiste già un cliente con lo stesso nome: Rossi Mario (scheda 1).\r\n\r\n"
+                       "Salvare comunque questa scheda?");
+    QCOMPARE(f.messages.texts(), QStringList{question});
+    QCOMPARE(f.messages.shown[0].kind, MessageKind::Question);
+    QCOMPARE(f.messages.shown[0].buttons, brisvola::MessageButtons::YesNo);
+    QCOMPARE(f.count(), 1);
+    QCOMPARE(f.position(), QString());
+    QCOMPARE(f.edit("txtComuneRes")->text(), QStringLiteral("Tivoli"));
+
+    f.messages.clear();
+    f.messages.answerNext(MessageAnswer::Yes);
+    f.click("cmdSalva");
+    QCOMPARE(f.messages.texts(), (QStringList{question, texts::inserted}));
+    QCOMPARE(f.count(), 2);
+    QCOMPARE(f.stored(2).text("Ditta"), QStringLiteral("ROSSI   mario"));
+    QCOMPARE(f.stored(2).text("ComuneRes"), QStringLiteral("Tivoli"));
 }
 
 void TestCustomerWindow::saveAndNavigate()

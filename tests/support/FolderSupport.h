@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <set>
 
 // Writes bytes as the whole of a file, making its folder first; false when it cannot.
 [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes);
@@ -131,14 +132,23 @@ public:
     explicit FakeScreen(const RecordLayout &layout) : m_layout(&layout) {}
 
     QHash<int, QString> values;
+    std::set<int> unbound; // fields without a control on this screen
     QString position;
     QList<Shown> messages;
     QStringList focused;
 
     void set(const QString &field, const QString &text);
     QString get(const QString &field) const;
+    // The texts of the messages shown, in order.
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const Shown &s : messages)
+            t << s.text;
+        return t;
+    }
 
-    bool hasControl(int) const override { return true; }
+    bool hasControl(int field) const override { return !unbound.count(field); }
     QString text(int field) const override { return values.value(field); }
     void setText(int field, const QString &text) override { values[field] = text; }
     QString positionText() const override { return position; }
